@@ -1,0 +1,74 @@
+#include "app/dialogs.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace numsys::dialogs {
+
+namespace {
+
+Responder &responder()
+{
+    static Responder r;
+    return r;
+}
+
+Answer ask(const Message &message, QWidget *parent)
+{
+    if (responder())
+        return responder()(message);
+    auto box = makeBox(message, parent);
+    box->exec();
+    if (message.kind != Kind::ExitConfirmation)
+        return Answer::Ok;
+    return box->clickedButton() == box->button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+} // namespace
+
+void setResponder(Responder r)
+{
+    responder() = std::move(r);
+}
+
+std::unique_ptr<QMessageBox> makeBox(const Message &message, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(message.title);
+    box->setText(message.text);
+    box->setTextFormat(Qt::PlainText);
+    // Nothing else of the program may run while a message waits for its answer.
+    box->setWindowModality(Qt::ApplicationModal);
+    if (message.kind == Kind::ExitConfirmation) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+        box->button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setEscapeButton(QMessageBox::No);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box->setDefaultButton(QMessageBox::Ok);
+    }
+    return box;
+}
+
+void inputError(QWidget *parent, const QString &text)
+{
+    ask({Kind::InputError, QStringLiteral("Ошибка ввода!"), text}, parent);
+}
+
+void step(QWidget *parent, const QString &text, const QString &title)
+{
+    ask({Kind::Step, title, text}, parent);
+}
+
+bool confirmExit(QWidget *parent)
+{
+    return ask({Kind::ExitConfirmation, QStringLiteral("Выход."), QStringLiteral("Вы уверены?")},
+               parent)
+           == Answer::Yes;
+}
+
+} // namespace numsys::dialogs

@@ -1,0 +1,17 @@
+#pragma once
+// The screens name the families of the original design; they are drawn with free
+// families of similar shape. Every font of the program comes through here.
+#include <QFont>
+#include <QString>
+
+namespace numsys {
+
+// The family that stands in for a named one; unknown names pass through unchanged.
+QString substituteFamily(const QString &family);
+
+QFont makeFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
+
+// The font of a window that names none, and of the controls that name none.
+QFont defaultWindowFont();
+
+} // namespace numsys

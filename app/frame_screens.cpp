@@ -1,0 +1,118 @@
+#include "app/frame_screens.h"
+
+#include "app/captions.h"
+#include "app/fonts.h"
+
+namespace numsys {
+
+namespace {
+
+Label *styled(Label *label, const QFont &font, const QColor &fore, Qt::Alignment align)
+{
+    label->setFont(font);
+    label->setForeColor(fore);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+const QColor kWhite{255, 255, 255};
+
+} // namespace
+
+TitleScreen::TitleScreen() : Screen(ScreenId::Form1, authorCaption(), kBlue, 10950, 8580)
+{
+    styled(addLabel("Label1(0)", "Системы счисления", 360, 1200, 8775, 2055),
+           makeFont("Arial", 48), QColor(0, 255, 0), Qt::AlignHCenter);
+    styled(addLabel("Label1(3)", " При изучении наук примеры полезнее, чем правила.", 240, 3360,
+                    9015, 1095),
+           makeFont("Arial Black", 15.75, false, true), QColor(255, 128, 0), Qt::AlignHCenter);
+    styled(addLabel("Label1(2)", "Исаак Ньютон", 5760, 3720, 3375, 615),
+           makeFont("Arial Black", 15.75, false, true), QColor(192, 192, 192), Qt::AlignHCenter);
+    styled(addLabel("Label1(1)", "(глава из книги)", 3000, 4440, 3375, 495), makeFont("Arial", 18),
+           QColor(255, 255, 0), Qt::AlignHCenter);
+
+    Shape *frame = addShape("Shape31", 4560, 6600, 1215, 495, kWhite, 1);
+    Label *ok = styled(addLabel("Label31", "ok", 4560, 6600, 1215, 495),
+                       makeFont("MS Sans Serif", 13.5, true), kWhite, Qt::AlignHCenter);
+    addHoverFrame(ok, frame, 3);
+    setRestingWidth(1);
+    connect(ok, &Label::mouseDown, this, [] {
+        Navigator::instance().show(ScreenId::Form10);
+        Navigator::instance().hide(ScreenId::Form1);
+    });
+}
+
+const std::vector<ContentsScreen::Entry> &ContentsScreen::entries()
+{
+    static const std::vector<Entry> list{
+        {"Label39", "Перевод чисел из произвольной системы счисления в десятичную", "MS Sans Serif",
+         13.5, 840, 360, 7335, 735, "Shape39", 720, 360, 7455, 735, 3, ScreenId::Form2},
+        {"Label35", "Перевод десятичного числа в число с произвольным основанием.", "Arial", 14.25,
+         720, 1320, 7455, 735, "Shape35", 720, 1320, 7455, 735, 3, ScreenId::Form3},
+        {"Label34", "Сложение чисел в произвольных системах счисления", "Arial", 14.25, 720, 2400,
+         7455, 735, "Shape34", 720, 2400, 7455, 735, 3, ScreenId::Form4},
+        {"Label36", "Перевод чисел из двоичной системы счисления в восьмеричную и шестнадцатеричную",
+         "MS Sans Serif", 13.5, 720, 3360, 7335, 735, "Shape36", 720, 3360, 7455, 855, 3,
+         ScreenId::Form5},
+        {"Label40", "Тест N1 ( по материалам ЕГЭ - задания А3, А4)", "Arial", 14.25, 720, 4560,
+         7335, 375, "Shape40", 720, 4440, 7455, 495, 3, ScreenId::Form6},
+        {"Label33", "Тест N2 ( по материалам ЕГЭ - задания А3, А4)", "Arial", 14.25, 720, 5280,
+         7335, 495, "Shape33", 720, 5280, 7455, 495, 4, ScreenId::Form7},
+        {"Label38", "Тест N3", "MS Sans Serif", 13.5, 720, 6000, 7215, 375, "Shape38", 720, 6000,
+         7455, 495, 3, ScreenId::Form8},
+        {"Label21", "Тест N4 ( по материалам ЕГЭ - задания части B)", "Arial", 14.25, 720, 6840,
+         7455, 375, "Shape21", 720, 6720, 7455, 495, 3, ScreenId::Form9},
+        {"Label31", "Тест N5", "Arial Unicode MS", 14.25, 1080, 7440, 6975, 375, "Shape31", 720,
+         7440, 7455, 495, 3, ScreenId::Form14},
+        {"Label37", "От автора", "Arial", 21.75, 720, 8160, 7575, 495, "Shape37", 720, 8160, 7575,
+         495, 3, ScreenId::Form11},
+    };
+    return list;
+}
+
+ContentsScreen::ContentsScreen() : Screen(ScreenId::Form10, paddedCaption(44), kBlue, 10755, 9210)
+{
+    for (const Entry &e : entries()) {
+        Shape *frame = addShape(e.frame, e.frameLeft, e.frameTop, e.frameWidth, e.frameHeight,
+                                kWhite, 1);
+        Label *label = styled(addLabel(e.label, e.caption, e.labelLeft, e.labelTop, e.labelWidth,
+                                       e.labelHeight),
+                              makeFont(e.family, e.pointSize, true), kWhite, Qt::AlignHCenter);
+        addHoverFrame(label, frame, e.hoverWidth);
+        const ScreenId opens = e.opens;
+        connect(label, &Label::mouseDown, this, [opens] {
+            Navigator::instance().show(opens);
+            Navigator::instance().hide(ScreenId::Form10);
+        });
+    }
+    setRestingWidth(1);
+}
+
+QString AuthorScreen::foreword()
+{
+    return QStringLiteral(
+        "     Мечта каждого учителя иметь хороший учебник, а учителя информатики еще и "
+        "интерактивный. В таком учебнике было бы всё, включая подготовку к ЕГЭ, чтобы учитель, "
+        "сидя за компьютером с проектором, мог объяснить новый материал, проверить знания, "
+        "ответить на самые трудные вопросы и задать домашнее задание, не беря в руки мел. Но пока "
+        "это только мечта. Каждый ученик имеет право на необходимые ему знания независимо от "
+        "квалификации учителя и других обстоятельств, должен иметь возможность "
+        "экспериментировать и сам проверять уровень своих знаний, то есть имеет право на свободу "
+        "от учителя. Компьютер сегодня есть в каждом доме, а такого учебника нет.\n"
+        "       У меня возникла идея написать такое учебное пособие, и я представляю вам его первую "
+        "главу. Тесты составлены по опубликованным демонстрационным вариантам ЕГЭ, которых "
+        "накопилось уже немало. Чтобы продолжить работу, мне необходимо мнение знающей "
+        "общественности, поэтому я жду ваших отзывов и замечаний.\n");
+}
+
+AuthorScreen::AuthorScreen() : Screen(ScreenId::Form11, paddedCaption(22), kBlue, 11325, 9150)
+{
+    Label *text = styled(addLabel("Label1", foreword(), 480, 480, 9735, 5295),
+                         makeFont("MS Sans Serif", 12, true), QColor(0, 0, 0), Qt::AlignLeft);
+    text->setBackColor(QColor(255, 255, 255));
+    PictureButton *back = addAuthorReturnButton(120, 8160);
+    connect(back, &QAbstractButton::clicked, this,
+            [this] { returnToContents(ReturnOrder::ShowThenHide); });
+}
+
+} // namespace numsys

@@ -1,0 +1,227 @@
+#include "app/screen.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "app/twips.h"
+
+namespace numsys {
+
+QIcon programIcon()
+{
+    static const QIcon icon(QStringLiteral(":/assets/numsys.ico"));
+    return icon;
+}
+
+Screen::Screen(ScreenId id, const QString &caption, const QColor &background,
+               int clientWidthTwips, int clientHeightTwips)
+    : QWidget(nullptr), id_(id)
+{
+    setObjectName(QString::fromLatin1(screenName(id)));
+    setWindowTitle(caption);
+    setWindowIcon(programIcon());
+    setFont(defaultWindowFont());
+    QPalette p = palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    resize(px(clientWidthTwips), px(clientHeightTwips));
+}
+
+void Screen::centreOnDesktop()
+{
+    QScreen *desktop = QGuiApplication::primaryScreen();
+    if (!desktop)
+        return;
+    const QRect area = desktop->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Screen::printLine(const QString &text)
+{
+    const int lineHeight = QFontMetrics(font()).height();
+    printed_.append(text);
+    printY_ += lineHeight;
+    update();
+}
+
+void Screen::forgetPrinted()
+{
+    // The writing position is not given back: later lines keep going down.
+    printed_.clear();
+    printedTop_ = printY_;
+}
+
+void Screen::addHoverFrame(Label *label, Shape *frame, int hoverWidth)
+{
+    connect(label, &Label::mouseMoved, frame, [frame, hoverWidth] { frame->setBorderWidth(hoverWidth); });
+    addRestingFrame(frame);
+}
+
+void Screen::addRestingFrame(Shape *frame)
+{
+    frames_.push_back(frame);
+}
+
+Label *Screen::addLabel(const QString &name, const QString &caption, int left, int top,
+                        int width, int height)
+{
+    auto *label = new Label(this);
+    label->setObjectName(name);
+    label->setText(caption);
+    label->setGeometry(twipsRect(left, top, width, height));
+    return label;
+}
+
+Shape *Screen::addShape(const QString &name, int left, int top, int width, int height,
+                        const QColor &border, int borderWidth)
+{
+    auto *shape = new Shape(this);
+    shape->setObjectName(name);
+    shape->setGeometry(twipsRect(left, top, width, height));
+    shape->setBorderColor(border);
+    shape->setBorderWidth(borderWidth);
+    return shape;
+}
+
+TextBox *Screen::addTextBox(const QString &name, int left, int top, int width, int height)
+{
+    auto *box = new TextBox(this);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(left, top, width, height));
+    return box;
+}
+
+MultiLineTextBox *Screen::addMultiLineTextBox(const QString &name, int left, int top, int width,
+                                              int height)
+{
+    auto *box = new MultiLineTextBox(this);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(left, top, width, height));
+    return box;
+}
+
+PictureBox *Screen::addPictureBox(const QString &name, int left, int top, int width, int height)
+{
+    auto *box = new PictureBox(this);
+    box->setObjectName(name);
+    box->setGeometry(twipsRect(left, top, width, height));
+    return box;
+}
+
+PictureButton *Screen::addReturnButton(int left, int top)
+{
+    auto *button = new PictureButton(this);
+    button->setObjectName(QStringLiteral("Command1"));
+    button->setGeometry(twipsRect(left, top, 495, 435));
+    button->setBackColor(kBlue);
+    button->setPictures(QPixmap(QStringLiteral(":/assets/return_up.jpg")),
+                        QPixmap(QStringLiteral(":/assets/return_down.jpg")));
+    return button;
+}
+
+PictureButton *Screen::addAuthorReturnButton(int left, int top)
+{
+    auto *button = new PictureButton(this);
+    button->setObjectName(QStringLiteral("Command3"));
+    button->setGeometry(twipsRect(left, top, 375, 375));
+    button->setBackColor(QColor(128, 128, 255));
+    button->setPictures(QPixmap(QStringLiteral(":/assets/return_author.jpg")), QPixmap());
+    return button;
+}
+
+void Screen::returnToContents(ReturnOrder order)
+{
+    Navigator &navigator = Navigator::instance();
+    if (order == ReturnOrder::HideThenShow) {
+        navigator.hide(id_);
+        navigator.show(ScreenId::Form10);
+    } else {
+        navigator.show(ScreenId::Form10);
+        navigator.hide(id_);
+    }
+}
+
+QString Screen::textOf(const QString &boxName) const
+{
+    return boxText(control(boxName));
+}
+
+void Screen::setTextOf(const QString &boxName, const QString &text)
+{
+    setBoxText(control(boxName), text);
+}
+
+void Screen::mouseMoveEvent(QMouseEvent *event)
+{
+    // Moves reach the window from controls that do not track the pointer themselves (text
+    // boxes, pictures); only a move over the bare background counts. Frames let the
+    // pointer through, so a move over a frame is a move over the background.
+    if (childAt(event->position().toPoint()) == nullptr) {
+        for (Shape *frame : frames_)
+            frame->setBorderWidth(restingWidth_);
+        emit backgroundMoved();
+    }
+    event->accept();
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    Navigator &navigator = Navigator::instance();
+    if (navigator.ending()) {
+        event->accept();
+        return;
+    }
+    if (asksExitConfirmation() && !dialogs::confirmExit(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    navigator.endProgram();
+}
+
+void Screen::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (printed_.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    int y = printedTop_;
+    for (const QString &line : printed_) {
+        painter.drawText(0, y + metrics.ascent(), line);
+        y += metrics.height();
+    }
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (wasHidden_)
+        forgetPrinted();
+    wasHidden_ = false;
+}
+
+void Screen::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    wasHidden_ = true;
+}
+
+void Screen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    forgetPrinted();
+}
+
+} // namespace numsys

@@ -1,0 +1,260 @@
+// The frame: start-up, the navigation between screens, the close question and the hover
+// frames of the title and contents screens.
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/frame_screens.h"
+#include "tests/screen_fixture.h"
+
+namespace numsys::testing {
+namespace {
+
+using dialogs::Answer;
+using dialogs::Kind;
+
+class FrameTest : public ScreenTest {
+protected:
+    Screen *contents()
+    {
+        Screen *title = open(ScreenId::Form1);
+        press(child<Label>(title, "Label31"));
+        return screen(ScreenId::Form10);
+    }
+    static int width(Screen *s, const char *shape) { return child<Shape>(s, shape)->property("BorderWidth").toInt(); }
+};
+
+TEST_F(FrameTest, StartsOnTheTitleScreenAlone)
+{
+    Screen *title = open(ScreenId::Form1);
+    EXPECT_TRUE(title->isVisible());
+    for (ScreenId id : allScreenIds()) {
+        if (id != ScreenId::Form1) {
+            EXPECT_FALSE(nav().exists(id)) << screenName(id);
+        }
+    }
+}
+
+TEST_F(FrameTest, TitleOkOpensContentsWithAnyButtonAndHidesTitle)
+{
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        Screen *title = open(ScreenId::Form1);
+        press(child<Label>(title, "Label31"), button);
+        EXPECT_TRUE(shown(ScreenId::Form10)) << button;
+        EXPECT_FALSE(title->isVisible()) << button;
+        nav().destroyAll();
+    }
+}
+
+TEST_F(FrameTest, ClosingTheTitleScreenEndsTheProgramWithoutAQuestion)
+{
+    Screen *title = open(ScreenId::Form1);
+    EXPECT_TRUE(title->close());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(nav().ending());
+}
+
+struct EntryCase {
+    const char *label;
+    ScreenId opens;
+};
+
+TEST_F(FrameTest, EveryContentsEntryOpensItsScreenAndEveryReturnComesBack)
+{
+    const EntryCase cases[] = {
+        {"Label39", ScreenId::Form2}, {"Label35", ScreenId::Form3}, {"Label34", ScreenId::Form4},
+        {"Label36", ScreenId::Form5}, {"Label40", ScreenId::Form6}, {"Label33", ScreenId::Form7},
+        {"Label38", ScreenId::Form8}, {"Label21", ScreenId::Form9}, {"Label31", ScreenId::Form14},
+        {"Label37", ScreenId::Form11},
+    };
+    Screen *hub = contents();
+    for (const EntryCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_FALSE(nav().exists(c.opens)) << "made before it was opened";
+        press(child<Label>(hub, c.label), Qt::RightButton);
+        Screen *target = screen(c.opens);
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target->isVisible());
+        EXPECT_FALSE(hub->isVisible());
+        const char *back = c.opens == ScreenId::Form11 ? "Command3" : "Command1";
+        click(child<QAbstractButton>(target, back));
+        EXPECT_FALSE(target->isVisible());
+        EXPECT_TRUE(hub->isVisible());
+    }
+    EXPECT_FALSE(screen(ScreenId::Form1)->isVisible());
+}
+
+TEST_F(FrameTest, PressingOutsideAnEntryLabelButInsideItsFrameDoesNothing)
+{
+    Screen *hub = contents();
+    // Entry 9's label starts 360 twips right of its frame; entry 5's 120 twips below its frame.
+    QTest::mousePress(hub, Qt::LeftButton, Qt::NoModifier, QPoint(800 / 15, 7600 / 15));
+    QTest::mousePress(hub, Qt::LeftButton, Qt::NoModifier, QPoint(3000 / 15, 4470 / 15));
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_FALSE(nav().exists(ScreenId::Form14));
+    EXPECT_FALSE(nav().exists(ScreenId::Form6));
+}
+
+TEST_F(FrameTest, TitleOkFrameThickensUnderThePointerAndRestsOnlyOverTheBackground)
+{
+    Screen *title = open(ScreenId::Form1);
+    EXPECT_EQ(width(title, "Shape31"), 1);
+    moveOver(child<Label>(title, "Label31"));
+    EXPECT_EQ(width(title, "Shape31"), 3);
+    moveOver(child<Label>(title, "Label1(0)"));
+    EXPECT_EQ(width(title, "Shape31"), 3) << "a move over a title text changes nothing";
+    moveTo(title, 100, 8400);
+    EXPECT_EQ(width(title, "Shape31"), 1);
+}
+
+TEST_F(FrameTest, ContentsFramesThickenPerEntryAndAllRestOverTheBackground)
+{
+    Screen *hub = contents();
+    for (const auto &e : ContentsScreen::entries())
+        EXPECT_EQ(width(hub, e.frame), 1) << e.frame;
+    moveOver(child<Label>(hub, "Label33"));
+    moveOver(child<Label>(hub, "Label38"));
+    EXPECT_EQ(width(hub, "Shape33"), 4);
+    EXPECT_EQ(width(hub, "Shape38"), 3) << "a quick move leaves two frames thick";
+    // Inside entry 9's frame but left of its label counts as background.
+    moveTo(hub, 800, 7600);
+    for (const auto &e : ContentsScreen::entries())
+        EXPECT_EQ(width(hub, e.frame), 1) << e.frame;
+}
+
+TEST_F(FrameTest, ThePressedEntryIsStillThickWhenTheContentsComeBack)
+{
+    Screen *hub = contents();
+    Label *author = child<Label>(hub, "Label37");
+    moveOver(author);
+    press(author);
+    click(child<QAbstractButton>(screen(ScreenId::Form11), "Command3"));
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_EQ(width(hub, "Shape37"), 3);
+}
+
+TEST_F(FrameTest, ExitConfirmationNoKeepsEverythingAndAsksAgain)
+{
+    Screen *hub = contents();
+    press(child<Label>(hub, "Label37"));
+    Screen *author = screen(ScreenId::Form11);
+    exitAnswers = {Answer::No, Answer::No};
+    EXPECT_FALSE(author->close());
+    EXPECT_FALSE(author->close());
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].kind, Kind::ExitConfirmation);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Выход."));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Вы уверены?"));
+    EXPECT_TRUE(author->isVisible());
+    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(nav().ending());
+}
+
+TEST_F(FrameTest, ExitConfirmationYesClosesEveryScreenHiddenOnesIncludedWithoutAskingAgain)
+{
+    Screen *hub = contents();
+    press(child<Label>(hub, "Label39"));
+    click(child<QAbstractButton>(screen(ScreenId::Form2), "Command1"));
+    press(child<Label>(hub, "Label40"));
+    Screen *test = screen(ScreenId::Form6);
+    exitAnswers = {Answer::Yes};
+    EXPECT_TRUE(test->close());
+    EXPECT_EQ(messages.size(), 1u) << "the other screens close without a question";
+    EXPECT_EQ(quits, 1);
+    for (ScreenId id : {ScreenId::Form1, ScreenId::Form10, ScreenId::Form2, ScreenId::Form6})
+        EXPECT_FALSE(screen(id)->isVisible()) << screenName(id);
+    EXPECT_EQ(nav().show(ScreenId::Form10), nullptr) << "nothing opens once the program ends";
+}
+
+TEST_F(FrameTest, TheExitQuestionBoxHasNoIconRussianButtonsAndYesAsDefault)
+{
+    auto box = dialogs::makeBox({Kind::ExitConfirmation, "Выход.", "Вы уверены?"}, nullptr);
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Выход."));
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Да"));
+    EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("Нет"));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+
+    auto error = dialogs::makeBox({Kind::InputError, "Ошибка ввода!", "Введите число!"}, nullptr);
+    EXPECT_EQ(error->icon(), QMessageBox::NoIcon);
+    ASSERT_EQ(error->buttons().size(), 1);
+    EXPECT_EQ(error->buttons().front()->text(), QStringLiteral("OK"));
+}
+
+TEST_F(FrameTest, AuthorPageShowsContentsBeforeHidingItself)
+{
+    Screen *hub = contents();
+    press(child<Label>(hub, "Label37"));
+    Screen *author = screen(ScreenId::Form11);
+    bool authorVisibleWhenHubShown = false;
+    struct Watch : QObject {
+        Screen *author;
+        bool *seen;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                *seen = author->isVisible();
+            return false;
+        }
+    } watch;
+    watch.author = author;
+    watch.seen = &authorVisibleWhenHubShown;
+    hub->installEventFilter(&watch);
+    click(child<QAbstractButton>(author, "Command3"));
+    hub->removeEventFilter(&watch);
+    EXPECT_TRUE(authorVisibleWhenHubShown);
+    EXPECT_FALSE(author->isVisible());
+    EXPECT_TRUE(child<Label>(author, "Label1")->text().startsWith(
+        QStringLiteral("     Мечта каждого учителя иметь хороший учебник, а учителя информатики еще и интерактивный.")));
+}
+
+TEST_F(FrameTest, AScreenShownAgainComesBackWhereItWasLeft)
+{
+    Screen *hub = contents();
+    press(child<Label>(hub, "Label37"));
+    Screen *author = screen(ScreenId::Form11);
+    author->move(author->pos() + QPoint(37, 21));
+    const QPoint where = author->pos();
+    click(child<QAbstractButton>(author, "Command3"));
+    press(child<Label>(hub, "Label37"));
+    EXPECT_EQ(author->pos(), where);
+}
+
+struct WindowCase {
+    ScreenId id;
+    int blanks;
+    int widthTwips, heightTwips;
+    bool blue;
+};
+
+TEST_F(FrameTest, WindowsHaveTheirCaptionColourAndClientArea)
+{
+    const WindowCase cases[] = {
+        {ScreenId::Form1, 55, 10950, 8580, true},   {ScreenId::Form10, 44, 10755, 9210, true},
+        {ScreenId::Form11, 22, 11325, 9150, true},  {ScreenId::Form2, 48, 10830, 9195, false},
+        {ScreenId::Form3, -1, 10890, 9090, false},  {ScreenId::Form4, 22, 10740, 9030, false},
+        {ScreenId::Form5, 22, 10875, 8655, false},  {ScreenId::Form6, 22, 10920, 8880, false},
+        {ScreenId::Form7, 22, 10500, 8895, false},  {ScreenId::Form8, 22, 10275, 8730, false},
+        {ScreenId::Form9, 22, 11070, 8955, false},  {ScreenId::Form14, 55, 10845, 8805, false},
+    };
+    for (const WindowCase &c : cases) {
+        Screen *s = open(c.id);
+        SCOPED_TRACE(screenName(c.id));
+        EXPECT_EQ(s->objectName(), QString::fromLatin1(screenName(c.id)));
+        QString caption = c.blanks < 0 ? QStringLiteral("Form3")
+                                       : QStringLiteral("учебное пособие") + QString(c.blanks, ' ');
+        if (c.id == ScreenId::Form1 || c.id == ScreenId::Form14)
+            caption += QStringLiteral("Квилдов К. К.");
+        EXPECT_EQ(s->windowTitle(), caption);
+        EXPECT_EQ(s->size(), QSize(c.widthTwips / 15, c.heightTwips / 15));
+        EXPECT_EQ(s->palette().color(QPalette::Window),
+                  c.blue ? QColor(0, 0, 255) : QColor(255, 192, 128));
+        EXPECT_FALSE(s->windowIcon().isNull());
+    }
+}
+
+} // namespace
+} // namespace numsys::testing

@@ -1,0 +1,34 @@
+// One main for every test binary: headless platform, fixed DPI and locale, so no
+// result depends on the machine that runs the tests.
+#include <QApplication>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The headless platform cannot raise windows and says so on every show; that is noise.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    if (standardHandler)
+        standardHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", "1");
+    // The lessons write with the system's decimal separator; the learners' is the comma.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    standardHandler = qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
