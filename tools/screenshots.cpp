@@ -1,0 +1,138 @@
+// Draws every screen of the program in its tested states to PNG files, headless:
+//   numsys_screenshots OUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTest>
+#include <cstdio>
+
+#include "app/controls.h"
+#include "app/dialogs.h"
+#include "app/navigator.h"
+#include "app/screen.h"
+#include "app/screen_registry.h"
+#include "tools/screenshot_scenes.h"
+
+namespace numsys::tools {
+
+namespace {
+
+QWidget *find(QWidget *screen, const char *name)
+{
+    QWidget *w = screen ? screen->findChild<QWidget *>(QString::fromUtf8(name)) : nullptr;
+    if (!w)
+        std::fprintf(stderr, "no control %s on %s\n", name,
+                     screen ? qPrintable(screen->objectName()) : "?");
+    return w;
+}
+
+} // namespace
+
+void pressLabel(QWidget *screen, const char *label)
+{
+    if (QWidget *w = find(screen, label)) {
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    }
+}
+
+void clickButton(QWidget *screen, const char *button)
+{
+    if (QWidget *w = find(screen, button))
+        QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void hoverOver(QWidget *screen, const char *control)
+{
+    if (QWidget *w = find(screen, control))
+        QTest::mouseMove(w, w->rect().center());
+}
+
+void typeInto(QWidget *screen, const char *box, const QString &text)
+{
+    if (QWidget *w = find(screen, box)) {
+        w->setFocus();
+        QTest::keyClicks(w, text);
+    }
+}
+
+std::vector<Scene> frameScenes()
+{
+    Navigator &nav = Navigator::instance();
+    auto contents = [&nav] {
+        pressLabel(nav.show(ScreenId::Form1), "Label31");
+        return nav.existing(ScreenId::Form10);
+    };
+    std::vector<Scene> scenes{
+        {"Form1", [&nav] { return nav.show(ScreenId::Form1); }},
+        {"Form1-ok-hovered",
+         [&nav] {
+             Screen *s = nav.show(ScreenId::Form1);
+             hoverOver(s, "Label31");
+             return s;
+         }},
+        {"Form10", contents},
+        {"Form10-entries-hovered",
+         [contents] {
+             QWidget *s = contents();
+             hoverOver(s, "Label33");
+             hoverOver(s, "Label38");
+             return s;
+         }},
+        {"Form11",
+         [contents, &nav] {
+             pressLabel(contents(), "Label37");
+             return nav.existing(ScreenId::Form11);
+         }},
+    };
+    for (ScreenId id : allScreenIds()) {
+        if (id == ScreenId::Form1 || id == ScreenId::Form10 || id == ScreenId::Form11)
+            continue;
+        scenes.push_back({QString::fromLatin1(screenName(id)), [&nav, id] { return nav.show(id); }});
+    }
+    return scenes;
+}
+
+} // namespace numsys::tools
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(".")) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    using namespace numsys;
+    Navigator &nav = Navigator::instance();
+    registerScreens(nav);
+    nav.setQuitHandler([] {});
+    // Messages are answered at once: OK, and No to the close question.
+    dialogs::setResponder([](const dialogs::Message &m) {
+        return m.kind == dialogs::Kind::ExitConfirmation ? dialogs::Answer::No : dialogs::Answer::Ok;
+    });
+    std::vector<tools::Scene> scenes = tools::frameScenes();
+    for (auto more : {tools::lessonScenes(), tools::testScenes()})
+        scenes.insert(scenes.end(), more.begin(), more.end());
+    int failures = 0;
+    for (const tools::Scene &scene : scenes) {
+        QWidget *window = scene.play();
+        QApplication::processEvents();
+        const QString path = out.filePath(scene.file + QStringLiteral(".png"));
+        if (!window || !window->grab().save(path)) {
+            std::fprintf(stderr, "could not draw %s\n", qPrintable(scene.file));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+        nav.destroyAll();
+    }
+    return failures == 0 ? 0 : 1;
+}
