@@ -6,12 +6,6 @@ namespace numsys {
 
 using Order = Screen::ReturnOrder;
 
-Screen *makeForm6()
-{
-    return new PlaceholderScreen(ScreenId::Form6, paddedCaption(22), 10920, 8880, 120, 8280,
-                                 Order::HideThenShow);
-}
-
 Screen *makeForm7()
 {
     return new PlaceholderScreen(ScreenId::Form7, paddedCaption(22), 10500, 8895, 120, 8280,

@@ -10,6 +10,7 @@ std::vector<Drawing> drawings()
     return {
         {"icon", drawIcon},
         {"return buttons", drawReturnButtons},
+        {"test 1 questions", drawTest1Questions},
     };
 }
 

@@ -1,0 +1,43 @@
+// "Тест N1": conversions between bases 2, 8, 10 and 16, comparisons across bases and
+// counting the ones of a binary form, on two pages.
+#include "app/captions.h"
+#include "knowledge_tests/choice_test.h"
+#include "knowledge_tests/test1_layout.h"
+#include "knowledge_tests/test_screens.h"
+
+namespace numsys {
+
+namespace test1 {
+
+const ChoiceTestDescription &description()
+{
+    static const ChoiceTestDescription d{
+        .id = ScreenId::Form6,
+        .caption = paddedCaption(22),
+        .clientWidth = 10920,
+        .clientHeight = 8880,
+        .pictures = {kPictures.begin(), kPictures.end()},
+        .rows = kRows,
+        .keys = {{3, 3, 3, 3, 4}, {3, 4, 2, 2, 1}},
+        .markLeft = 120,
+        .counter = {9480, 4920, 375, 375},
+        .score = {9600, 3480, 555, 555},
+        .instruction = TwipsPlace{9240, 1080, 1575, 1935},
+        .pageLabels = ChoiceTestDescription::PageLabels{{2880, 8400, 3015, 255},
+                                                        {2880, 8400, 3135, 255},
+                                                        {3000, 8400, 3015, 255}},
+        .returnLeft = 120,
+        .returnTop = 8280,
+        .returnOrder = Screen::ReturnOrder::HideThenShow,
+    };
+    return d;
+}
+
+} // namespace test1
+
+Screen *makeForm6()
+{
+    return new ChoiceTestScreen(test1::description());
+}
+
+} // namespace numsys
