@@ -1,0 +1,285 @@
+#include "lessons/lesson_rules.h"
+
+#include "app/number_format.h"
+
+#include <array>
+#include <cmath>
+
+namespace numsys::lesson {
+
+namespace {
+
+constexpr std::u16string_view form2DigitBoxes[] = {u"Text5", u"Text3", u"Text6", u"Text7"};
+constexpr std::u16string_view form4FirstDigitBoxes[] = {u"Text1", u"Text5", u"Text3", u"Text6",
+                                                        u"Text7"};
+constexpr std::u16string_view form4SecondDigitBoxes[] = {u"Text5", u"Text1", u"Text3", u"Text6",
+                                                         u"Text7"};
+constexpr std::u16string_view form5OctalDigitBoxes[] = {u"Text3"};
+constexpr std::u16string_view form5HexadecimalDigitBoxes[] = {u"Text2"};
+
+constexpr std::u16string_view aboveFused = u"Такое основания неиспользуется!";
+constexpr std::u16string_view aboveSpaced = u"Такое основания не используется!";
+constexpr std::u16string_view digitsAbove = u"Не может быть цифр больших основания!";
+constexpr std::u16string_view digitsAboveOrEqual =
+    u"Не может быть цифр больших основания или равных ему!";
+
+const Variant variants[] = {
+    // Form2
+    {u"Text3", true, u"Text5", aboveFused, true, digitsAbove, form2DigitBoxes, true},
+    // Form3: no digit check, every character is read
+    {u"Text1", true, u"Text4", aboveFused, false, {}, {}, false},
+    // Form4, first addend: the base is checked once, with it
+    {u"Text3", true, u"Text5", aboveSpaced, true, digitsAboveOrEqual, form4FirstDigitBoxes, false},
+    // Form4, second addend
+    {u"Text1", false, {}, {}, true, digitsAboveOrEqual, form4SecondDigitBoxes, false},
+    // Form5, octal section: p is 2
+    {u"Text3", false, {}, {}, true, digitsAbove, form5OctalDigitBoxes, false},
+    // Form5, hexadecimal section
+    {u"Text2", false, {}, {}, true, digitsAbove, form5HexadecimalDigitBoxes, false},
+};
+
+static_assert(std::size(variants) == static_cast<std::size_t>(Entry::Form5Hexadecimal) + 1);
+
+CheckResult refusal(std::u16string message, std::span<const std::u16string_view> boxes)
+{
+    return {false, std::move(message), {boxes.begin(), boxes.end()}};
+}
+
+bool isSeparator(char16_t c)
+{
+    return c == u'.' || c == u',';
+}
+
+bool isDecimalDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Windows-1251 from 0x80 on; 0 marks the one code without a character (0x98).
+constexpr std::array<char16_t, 128> upperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // 0xB8
+    // 0xC0 to 0xFF: А to я in alphabetical order
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+};
+
+constexpr int questionMarkCode = 63;
+constexpr int lastDecimalDigitCode = u'9';
+constexpr int letterOffset = 55; // "A" (65) stands for 10
+
+// To the nearest whole number, a half to its even neighbour.
+double roundHalfEven(double x)
+{
+    double whole = std::floor(x);
+    const double rest = x - whole;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    return whole;
+}
+
+constexpr double fractionLeft = 0.0001;
+
+template <typename Whole>
+std::optional<Expansion<Whole>> expand(Whole whole, double fraction, double p)
+{
+    if (!(p >= 2.0 && p <= 32.0) || !(whole >= 0) || !(roundHalfEven(whole) < wholeValueLimit)
+        || !(fraction >= 0.0) || !std::isfinite(fraction))
+        return std::nullopt;
+
+    Expansion<Whole> result;
+    const auto divisor = static_cast<std::int32_t>(roundHalfEven(p));
+    Whole v = whole;
+    // Each quotient is at most half of its dividend, so this ends within 32 rows.
+    while (v >= p) {
+        const auto dividend = static_cast<std::int32_t>(roundHalfEven(v));
+        result.divisions.push_back({v, static_cast<std::int16_t>(dividend % divisor)});
+        v = static_cast<Whole>(std::floor(static_cast<double>(v) / p));
+    }
+    result.divisions.push_back({v, static_cast<std::int16_t>(roundHalfEven(v))});
+
+    double f = fraction;
+    while (static_cast<int>(result.multiplications.size()) < maxFractionDigits
+           && f - std::floor(f) > fractionLeft) {
+        const double product = p * f;
+        const double digit = std::floor(product);
+        if (!(digit <= INT16_MAX))
+            return std::nullopt;
+        result.multiplications.push_back({f, product, static_cast<std::int16_t>(digit)});
+        f = product - digit;
+    }
+    return result;
+}
+
+} // namespace
+
+const Variant &variant(Entry entry)
+{
+    return variants[static_cast<int>(entry)];
+}
+
+CheckResult checkInput(const Variant &rules, std::u16string_view numberText, double p)
+{
+    if (numberText.empty())
+        return refusal(std::u16string(enterNumberMessage), {});
+    if (rules.baseChecks) {
+        const std::span<const std::u16string_view> baseBox(&rules.baseBox, 1);
+        if (p < 2.0)
+            return refusal(std::u16string(baseBelowTwoMessage), baseBox);
+        if (p > 32.0)
+            return refusal(std::u16string(rules.baseAboveMessage), baseBox);
+    }
+    return {};
+}
+
+SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p)
+{
+    SplitResult result;
+    SplitNumber &number = result.number;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (rules.digitCheck && leadingNumberValue(std::u16string_view(&c, 1)) >= p) {
+            result.check = refusal(std::u16string(rules.digitMessage), rules.digitFailureBoxes);
+            result.refusedAt = i;
+            return result;
+        }
+        if (rules.refusesOtherCharacters && characterCode(c) <= lastDecimalDigitCode
+            && !isDecimalDigit(c) && !isSeparator(c)) {
+            result.check = refusal(refusedCharacterMessage(c), rules.digitFailureBoxes);
+            result.refusedAt = i;
+            return result;
+        }
+        if (isSeparator(c))
+            number.separator = true;
+        else
+            (number.separator ? number.fractionPart : number.integerPart) += c;
+    }
+    return result;
+}
+
+std::u16string refusedCharacterMessage(char16_t c)
+{
+    std::u16string name;
+    switch (c) {
+    case u' ':
+        name = u"пробел";
+        break;
+    case u'\t':
+        name = u"табуляция";
+        break;
+    case u'\r':
+    case u'\n':
+        name = u"перевод строки";
+        break;
+    case u'"':
+        name = u"кавычка";
+        break;
+    default:
+        if (c < u' ') {
+            name = u"код ";
+            for (char digit : std::to_string(static_cast<int>(c)))
+                name += static_cast<char16_t>(digit);
+        } else {
+            return u"Недопустимый символ \"" + std::u16string(1, c) + u"\" в числе!";
+        }
+    }
+    return u"Недопустимый символ (" + name + u") в числе!";
+}
+
+int characterCode(char16_t c)
+{
+    if (c < 0x80)
+        return c;
+    for (std::size_t i = 0; i < upperHalf.size(); ++i)
+        if (upperHalf[i] == c)
+            return static_cast<int>(0x80 + i);
+    return questionMarkCode;
+}
+
+std::optional<char16_t> characterOfCode(int code)
+{
+    if (code < 0 || code > 0xFF)
+        return std::nullopt;
+    if (code < 0x80)
+        return static_cast<char16_t>(code);
+    const char16_t c = upperHalf[static_cast<std::size_t>(code - 0x80)];
+    if (c == 0)
+        return std::nullopt;
+    return c;
+}
+
+std::int16_t digitValue(char16_t c)
+{
+    if (isDecimalDigit(c))
+        return static_cast<std::int16_t>(c - u'0');
+    const int code = characterCode(c);
+    if (code > lastDecimalDigitCode)
+        return static_cast<std::int16_t>(code - letterOffset);
+    return 0;
+}
+
+std::u16string digitText(std::int16_t v, double p)
+{
+    if (v > 9 && p > 10.0)
+        if (const auto c = characterOfCode(v + letterOffset))
+            return std::u16string(1, *c);
+    return displayFormat(static_cast<double>(v));
+}
+
+void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string &values)
+{
+    // The bound of 31 only keeps an unchecked p from running away.
+    for (int n = 0; n <= 31 && n <= p - 1.0; ++n) {
+        const std::u16string number = displayFormat(static_cast<double>(n));
+        values += number + u" ";
+        if (n < 10 || p < 11.0)
+            symbols += number + u" ";
+        else
+            symbols += u" " + std::u16string(1, static_cast<char16_t>(n + letterOffset)) + u"   ";
+    }
+}
+
+template <typename Whole>
+std::vector<std::int16_t> Expansion<Whole>::integerDigits() const
+{
+    std::vector<std::int16_t> digits;
+    for (const auto &row : divisions)
+        digits.push_back(row.remainder);
+    return digits;
+}
+
+template <typename Whole>
+std::vector<std::int16_t> Expansion<Whole>::fractionDigits() const
+{
+    std::vector<std::int16_t> digits;
+    for (const auto &row : multiplications)
+        digits.push_back(row.digit);
+    return digits;
+}
+
+template struct Expansion<float>;
+template struct Expansion<double>;
+
+std::optional<Expansion<float>> expandSingle(float whole, double fraction, double p)
+{
+    return expand(whole, fraction, p);
+}
+
+std::optional<Expansion<double>> expandDouble(double whole, double fraction, double p)
+{
+    return expand(whole, fraction, p);
+}
+
+} // namespace numsys::lesson

@@ -1,0 +1,120 @@
+#pragma once
+// The number rules that every lesson screen shares: the input checks, the digit check
+// with number splitting, digit values and digit texts, the correspondence rows and the
+// base-p expansion. What differs between the screens is data (Variant), not code.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numsys::lesson {
+
+inline constexpr std::u16string_view enterNumberMessage = u"Введите число!";
+inline constexpr std::u16string_view baseBelowTwoMessage = u"Такого основания не может быть!";
+
+// Where a screen reads a number; each has its own texts and boxes.
+enum class Entry {
+    Form2,
+    Form3,
+    Form4FirstAddend,
+    Form4SecondAddend,
+    Form5Octal,
+    Form5Hexadecimal,
+};
+
+struct Variant {
+    std::u16string_view numberBox;
+    bool baseChecks;                      // base below 2 and above 32
+    std::u16string_view baseBox;          // emptied by a failing base check
+    std::u16string_view baseAboveMessage; // the base-above-32 text
+    bool digitCheck;
+    std::u16string_view digitMessage;
+    std::span<const std::u16string_view> digitFailureBoxes; // emptied in this order
+    // Refuses, like a failing digit check, a character up to "9" that is neither a digit
+    // nor a separator ("-", a blank...): a screen that cannot write such a character.
+    bool refusesOtherCharacters;
+};
+
+const Variant &variant(Entry entry);
+
+// The outcome of a check: go on, or the input error message and the boxes that are
+// emptied after it, in order.
+struct CheckResult {
+    bool ok = true;
+    std::u16string message;
+    std::vector<std::u16string_view> boxesToEmpty;
+};
+
+// The checks before splitting, in their order: empty number text (exactly ""), then, on
+// the screens with base checks, p < 2 and p > 32.
+CheckResult checkInput(const Variant &rules, std::u16string_view numberText, double p);
+
+struct SplitNumber {
+    std::u16string integerPart;
+    std::u16string fractionPart;
+    bool separator = false; // a "." or "," was met; every one of them is dropped
+};
+
+struct SplitResult {
+    CheckResult check;        // a failing digit (or character) check
+    SplitNumber number;       // on failure: what was read before the refused character
+    std::size_t refusedAt = 0; // the refused character's index, on failure
+};
+
+// The digit check and number splitting in one pass over the text.
+SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p);
+
+// The message that refuses a character of the number that cannot be written.
+std::u16string refusedCharacterMessage(char16_t c);
+
+// A character's code in the Windows-1251 code page; 63 ("?") for a character that the
+// code page lacks, as a Windows conversion writes it. Each UTF-16 unit counts alone.
+int characterCode(char16_t c);
+// The character of a Windows-1251 code (0 to 255); none for other codes.
+std::optional<char16_t> characterOfCode(int code);
+
+// "0".."9" are 0..9; a code above that of "9" is the code minus 55; anything else is 0.
+std::int16_t digitValue(char16_t c);
+
+// The character with code v + 55 when v > 9 and p > 10, else v in the display format.
+// A code beyond the code page has no character: such a v is written as a number.
+std::u16string digitText(std::int16_t v, double p);
+
+// Appends the symbols row and the values row for n = 0 up to p - 1 (p from 2 to 32).
+void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string &values);
+
+// The remainder works on 32-bit integers: a whole value must stay below this.
+inline constexpr double wholeValueLimit = 2147483648.0;
+inline constexpr int maxFractionDigits = 5;
+
+template <typename Whole>
+struct DivisionRow {
+    Whole dividend;
+    std::int16_t remainder; // the last row: the leading digit, its dividend below p
+};
+
+struct MultiplicationRow {
+    double fraction; // the fraction that this row multiplies by p
+    double product;
+    std::int16_t digit; // the whole part of the product
+};
+
+template <typename Whole>
+struct Expansion {
+    std::vector<DivisionRow<Whole>> divisions; // one per integer digit, units first
+    std::vector<MultiplicationRow> multiplications; // one per fraction digit, at most 5
+
+    std::vector<std::int16_t> integerDigits() const;  // units first
+    std::vector<std::int16_t> fractionDigits() const; // first after the point first
+};
+
+// The base-p expansion of a whole value and a fraction (0 <= fraction, finite), with the
+// whole value held as float (each quotient stored back as float) or as double. None when
+// the whole value rounds to 2^31 or more, or when p is outside 2..32 or the inputs are
+// negative, non-finite or give a fraction digit beyond 16 bits.
+std::optional<Expansion<float>> expandSingle(float whole, double fraction, double p);
+std::optional<Expansion<double>> expandDouble(double whole, double fraction, double p);
+
+} // namespace numsys::lesson
