@@ -71,22 +71,32 @@ void Screen::addRestingFrame(Shape *frame)
     frames_.push_back(frame);
 }
 
+namespace {
+
+// Every control is made the same way: a child of the screen, named, placed in twips.
+template <class T> T *placed(Screen *screen, const QString &name, int left, int top, int width,
+                             int height)
+{
+    auto *control = new T(screen);
+    control->setObjectName(name);
+    control->setGeometry(twipsRect(left, top, width, height));
+    return control;
+}
+
+} // namespace
+
 Label *Screen::addLabel(const QString &name, const QString &caption, int left, int top,
                         int width, int height)
 {
-    auto *label = new Label(this);
-    label->setObjectName(name);
+    auto *label = placed<Label>(this, name, left, top, width, height);
     label->setText(caption);
-    label->setGeometry(twipsRect(left, top, width, height));
     return label;
 }
 
 Shape *Screen::addShape(const QString &name, int left, int top, int width, int height,
                         const QColor &border, int borderWidth)
 {
-    auto *shape = new Shape(this);
-    shape->setObjectName(name);
-    shape->setGeometry(twipsRect(left, top, width, height));
+    auto *shape = placed<Shape>(this, name, left, top, width, height);
     shape->setBorderColor(border);
     shape->setBorderWidth(borderWidth);
     return shape;
@@ -94,34 +104,23 @@ Shape *Screen::addShape(const QString &name, int left, int top, int width, int h
 
 TextBox *Screen::addTextBox(const QString &name, int left, int top, int width, int height)
 {
-    auto *box = new TextBox(this);
-    box->setObjectName(name);
-    box->setGeometry(twipsRect(left, top, width, height));
-    return box;
+    return placed<TextBox>(this, name, left, top, width, height);
 }
 
 MultiLineTextBox *Screen::addMultiLineTextBox(const QString &name, int left, int top, int width,
                                               int height)
 {
-    auto *box = new MultiLineTextBox(this);
-    box->setObjectName(name);
-    box->setGeometry(twipsRect(left, top, width, height));
-    return box;
+    return placed<MultiLineTextBox>(this, name, left, top, width, height);
 }
 
 PictureBox *Screen::addPictureBox(const QString &name, int left, int top, int width, int height)
 {
-    auto *box = new PictureBox(this);
-    box->setObjectName(name);
-    box->setGeometry(twipsRect(left, top, width, height));
-    return box;
+    return placed<PictureBox>(this, name, left, top, width, height);
 }
 
 PictureButton *Screen::addReturnButton(int left, int top)
 {
-    auto *button = new PictureButton(this);
-    button->setObjectName(QStringLiteral("Command1"));
-    button->setGeometry(twipsRect(left, top, 495, 435));
+    auto *button = placed<PictureButton>(this, QStringLiteral("Command1"), left, top, 495, 435);
     button->setBackColor(kBlue);
     button->setPictures(QPixmap(QStringLiteral(":/assets/return_up.jpg")),
                         QPixmap(QStringLiteral(":/assets/return_down.jpg")));
@@ -130,9 +129,7 @@ PictureButton *Screen::addReturnButton(int left, int top)
 
 PictureButton *Screen::addAuthorReturnButton(int left, int top)
 {
-    auto *button = new PictureButton(this);
-    button->setObjectName(QStringLiteral("Command3"));
-    button->setGeometry(twipsRect(left, top, 375, 375));
+    auto *button = placed<PictureButton>(this, QStringLiteral("Command3"), left, top, 375, 375);
     button->setBackColor(QColor(128, 128, 255));
     button->setPictures(QPixmap(QStringLiteral(":/assets/return_author.jpg")), QPixmap());
     return button;

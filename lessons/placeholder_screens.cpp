@@ -6,12 +6,6 @@ namespace numsys {
 
 using Order = Screen::ReturnOrder;
 
-Screen *makeForm2()
-{
-    return new PlaceholderScreen(ScreenId::Form2, paddedCaption(48), 10830, 9195, 240, 8520,
-                                 Order::HideThenShow);
-}
-
 Screen *makeForm3()
 {
     return new PlaceholderScreen(ScreenId::Form3, QStringLiteral("Form3"), 10890, 9090, 10200,

@@ -6,12 +6,14 @@
 
 namespace {
 
-// The headless platform cannot raise windows and says so on every show; that is noise.
+// The headless platform cannot raise windows and says so on every show, and a CI shell has
+// no runtime folder; that is noise.
 QtMessageHandler standardHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("does not support raise()")))
+    if (message.contains(QLatin1String("does not support raise()"))
+        || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
     if (standardHandler)
         standardHandler(type, context, message);

@@ -1,11 +1,42 @@
+#include "app/navigator.h"
+#include "app/screen.h"
 #include "tools/screenshot_scenes.h"
 
 namespace numsys::tools {
 
+namespace {
+
+QWidget *lessonRun(ScreenId id, const char *numberBox, const QString &number,
+                   const char *baseBox, const QString &base, const char *ok)
+{
+    Screen *s = Navigator::instance().show(id);
+    typeInto(s, numberBox, number);
+    if (baseBox)
+        typeInto(s, baseBox, base);
+    pressLabel(s, ok);
+    return s;
+}
+
+} // namespace
+
 // Each lesson adds the states its tests reach.
 std::vector<Scene> lessonScenes()
 {
-    return {};
+    return {
+        {"Form2-run-fraction",
+         [] { return lessonRun(ScreenId::Form2, "Text3", "1A,8C", "Text5", "16", "Label31"); }},
+        {"Form2-run-letters",
+         [] { return lessonRun(ScreenId::Form2, "Text3", "ff", "Text5", "16", "Label31"); }},
+        {"Form2-refused-digit",
+         [] { return lessonRun(ScreenId::Form2, "Text3", "102", "Text5", "2", "Label31"); }},
+        {"Form2-hovered-then-repeat",
+         [] {
+             QWidget *s = lessonRun(ScreenId::Form2, "Text3", "101.01", "Text5", "2", "Label31");
+             hoverOver(s, "Label3");
+             pressLabel(s, "Label3");
+             return s;
+         }},
+    };
 }
 
 } // namespace numsys::tools
