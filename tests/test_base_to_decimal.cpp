@@ -1,5 +1,6 @@
 // Whole runs of the base-p-to-decimal lesson's ok label, from the two typed texts.
 #include "lessons/base_to_decimal.h"
+#include "tests/utf8.h"
 
 #include <QString>
 #include <algorithm>
@@ -10,20 +11,9 @@
 
 using namespace numsys::lesson;
 
+using numsys::testing::utf8;
+
 namespace {
-
-std::string utf8(std::u16string_view text)
-{
-    return QString::fromStdU16String(std::u16string(text)).toStdString();
-}
-
-std::vector<std::string> utf8(const std::vector<std::u16string_view> &texts)
-{
-    std::vector<std::string> out;
-    for (auto text : texts)
-        out.push_back(utf8(text));
-    return out;
-}
 
 // "·" stands for one blank in the expected texts.
 std::string blanks(std::u16string_view text)
@@ -38,14 +28,6 @@ std::vector<std::string> blanks(const std::vector<std::u16string> &texts)
     std::vector<std::string> out;
     for (const auto &text : texts)
         out.push_back(blanks(text));
-    return out;
-}
-
-std::vector<std::string> utf8(const std::vector<std::u16string> &texts)
-{
-    std::vector<std::string> out;
-    for (const auto &text : texts)
-        out.push_back(utf8(text));
     return out;
 }
 

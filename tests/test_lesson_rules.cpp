@@ -1,6 +1,7 @@
 // The number rules that the lesson screens share, with each screen's variant.
 #include "app/number_format.h"
 #include "lessons/lesson_rules.h"
+#include "tests/utf8.h"
 
 #include <QString>
 #include <cmath>
@@ -12,20 +13,9 @@
 using namespace numsys;
 using namespace numsys::lesson;
 
+using numsys::testing::utf8;
+
 namespace {
-
-std::string utf8(std::u16string_view text)
-{
-    return QString::fromStdU16String(std::u16string(text)).toStdString();
-}
-
-std::vector<std::string> utf8(const std::vector<std::u16string_view> &texts)
-{
-    std::vector<std::string> out;
-    for (auto text : texts)
-        out.push_back(utf8(text));
-    return out;
-}
 
 using Boxes = std::vector<std::string>;
 

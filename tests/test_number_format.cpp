@@ -1,5 +1,6 @@
 // Reading numbers from texts and the two ways of writing them back.
 #include "app/number_format.h"
+#include "tests/utf8.h"
 
 #include <QString>
 #include <bit>
@@ -15,12 +16,9 @@
 
 using namespace numsys;
 
-namespace {
+using numsys::testing::utf8;
 
-std::string utf8(std::u16string_view text)
-{
-    return QString::fromStdU16String(std::u16string(text)).toStdString();
-}
+namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
