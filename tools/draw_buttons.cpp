@@ -66,4 +66,8 @@ bool drawReturnButtons(const QDir &out)
     return ok;
 }
 
+namespace {
+const DrawingRegistration registration{"return buttons", drawReturnButtons};
+} // namespace
+
 } // namespace numsys::tools

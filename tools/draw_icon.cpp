@@ -357,4 +357,8 @@ bool drawIcon(const QDir &out)
     return ok;
 }
 
+namespace {
+const DrawingRegistration registration{"icon", drawIcon};
+} // namespace
+
 } // namespace numsys::tools

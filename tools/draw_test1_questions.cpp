@@ -191,4 +191,8 @@ bool drawTest1Questions(const QDir &out)
     return ok;
 }
 
+namespace {
+const DrawingRegistration registration{"test 1 questions", drawTest1Questions};
+} // namespace
+
 } // namespace numsys::tools

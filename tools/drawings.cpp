@@ -1,17 +1,32 @@
 #include "tools/drawings.h"
 
 #include <QImageWriter>
+#include <algorithm>
+#include <cstring>
 
 namespace numsys::tools {
 
-// Each drawing's own source file defines its function; the list names them all.
+namespace {
+
+std::vector<Drawing> &registered()
+{
+    static std::vector<Drawing> list;
+    return list;
+}
+
+} // namespace
+
+DrawingRegistration::DrawingRegistration(const char *name, std::function<bool(const QDir &)> draw)
+{
+    registered().push_back({name, std::move(draw)});
+}
+
 std::vector<Drawing> drawings()
 {
-    return {
-        {"icon", drawIcon},
-        {"return buttons", drawReturnButtons},
-        {"test 1 questions", drawTest1Questions},
-    };
+    std::vector<Drawing> list = registered();
+    std::sort(list.begin(), list.end(),
+              [](const Drawing &a, const Drawing &b) { return std::strcmp(a.name, b.name) < 0; });
+    return list;
 }
 
 bool writeJpeg(const QImage &image, const QDir &out, const QString &fileName)

@@ -11,11 +11,13 @@ struct Drawing {
     std::function<bool(const QDir &)> draw;
 };
 
+// Every drawing of the generator, in the order of their names.
 std::vector<Drawing> drawings();
 
-bool drawIcon(const QDir &out);          // numsys.ico, icon-16/32/48.png
-bool drawReturnButtons(const QDir &out); // return_up.jpg, return_down.jpg, return_author.jpg
-bool drawTest1Questions(const QDir &out); // test1_q01.jpg to test1_q10.jpg
+// Each draw_*.cpp registers its drawing with one of these at namespace scope.
+struct DrawingRegistration {
+    DrawingRegistration(const char *name, std::function<bool(const QDir &)> draw);
+};
 
 // Writes a JPEG at the highest quality, so text edges stay sharp.
 bool writeJpeg(const QImage &image, const QDir &out, const QString &fileName);

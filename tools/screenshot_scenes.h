@@ -14,9 +14,12 @@ struct Scene {
     std::function<QWidget *()> play; // returns the window to draw
 };
 
-std::vector<Scene> frameScenes();
-std::vector<Scene> lessonScenes();
-std::vector<Scene> testScenes();
+// Each scenes_*.cpp registers the scenes of its screen at namespace scope; the tool draws
+// them grouped by screen, in the order of the group names.
+struct SceneRegistration {
+    SceneRegistration(const char *group, std::function<std::vector<Scene>()> scenes);
+};
+std::vector<Scene> registeredScenes();
 
 // The same event helpers the tests use, for scenes to drive controls.
 void pressLabel(QWidget *screen, const char *label);

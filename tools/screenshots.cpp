@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "app/controls.h"
 #include "app/dialogs.h"
@@ -56,6 +58,36 @@ void typeInto(QWidget *screen, const char *box, const QString &text)
     }
 }
 
+namespace {
+
+std::vector<std::pair<const char *, std::function<std::vector<Scene>()>>> &groups()
+{
+    static std::vector<std::pair<const char *, std::function<std::vector<Scene>()>>> list;
+    return list;
+}
+
+} // namespace
+
+SceneRegistration::SceneRegistration(const char *group, std::function<std::vector<Scene>()> scenes)
+{
+    groups().emplace_back(group, std::move(scenes));
+}
+
+std::vector<Scene> registeredScenes()
+{
+    auto list = groups();
+    std::sort(list.begin(), list.end(),
+              [](const auto &a, const auto &b) { return std::strcmp(a.first, b.first) < 0; });
+    std::vector<Scene> scenes;
+    for (const auto &group : list) {
+        std::vector<Scene> more = group.second();
+        scenes.insert(scenes.end(), more.begin(), more.end());
+    }
+    return scenes;
+}
+
+namespace {
+
 std::vector<Scene> frameScenes()
 {
     Navigator &nav = Navigator::instance();
@@ -93,6 +125,12 @@ std::vector<Scene> frameScenes()
     return scenes;
 }
 
+// The frame's screens first, then every screen that has not registered scenes of its own
+// in its opening state.
+const SceneRegistration frame{"0 frame", frameScenes};
+
+} // namespace
+
 } // namespace numsys::tools
 
 int main(int argc, char **argv)
@@ -118,9 +156,7 @@ int main(int argc, char **argv)
     dialogs::setResponder([](const dialogs::Message &m) {
         return m.kind == dialogs::Kind::ExitConfirmation ? dialogs::Answer::No : dialogs::Answer::Ok;
     });
-    std::vector<tools::Scene> scenes = tools::frameScenes();
-    for (auto more : {tools::lessonScenes(), tools::testScenes()})
-        scenes.insert(scenes.end(), more.begin(), more.end());
+    const std::vector<tools::Scene> scenes = tools::registeredScenes();
     int failures = 0;
     for (const tools::Scene &scene : scenes) {
         QWidget *window = scene.play();

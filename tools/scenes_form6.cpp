@@ -19,8 +19,8 @@ QWidget *firstPageAnswered(ScreenId id)
 
 } // namespace
 
-// Each test screen adds the states its tests reach.
-std::vector<Scene> testScenes()
+// The states the tests reach.
+std::vector<Scene> form6Scenes()
 {
     return {
         {"Form6-answered", [] { return firstPageAnswered(ScreenId::Form6); }},
@@ -41,5 +41,7 @@ std::vector<Scene> testScenes()
          }},
     };
 }
+
+const SceneRegistration registration{"Form6", form6Scenes};
 
 } // namespace numsys::tools

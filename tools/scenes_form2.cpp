@@ -19,8 +19,8 @@ QWidget *lessonRun(ScreenId id, const char *numberBox, const QString &number,
 
 } // namespace
 
-// Each lesson adds the states its tests reach.
-std::vector<Scene> lessonScenes()
+// The states the tests reach.
+std::vector<Scene> form2Scenes()
 {
     return {
         {"Form2-run-fraction",
@@ -38,5 +38,7 @@ std::vector<Scene> lessonScenes()
          }},
     };
 }
+
+const SceneRegistration registration{"Form2", form2Scenes};
 
 } // namespace numsys::tools

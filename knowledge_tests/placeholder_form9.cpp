@@ -1,0 +1,14 @@
+// Until this screen is built: its window, return button and close question only.
+#include "app/captions.h"
+#include "app/placeholder_screen.h"
+#include "knowledge_tests/test_screens.h"
+
+namespace numsys {
+
+Screen *makeForm9()
+{
+    return new PlaceholderScreen(ScreenId::Form9, paddedCaption(22), 11070, 8955, 120, 8280,
+                                 Screen::ReturnOrder::HideThenShow);
+}
+
+} // namespace numsys
