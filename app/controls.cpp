@@ -36,15 +36,15 @@ void Label::setTransparent(bool transparent)
 
 QColor Label::foreColor() const
 {
-    return palette().color(QPalette::WindowText);
+    return palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 void Label::setForeColor(const QColor &color)
 {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    // A disabled label keeps its colour; the screens never grey one out.
-    p.setColor(QPalette::Disabled, QPalette::WindowText, color);
+    // A disabled label is greyed whatever its colour, as every answered row's ok label is.
+    p.setColor(QPalette::Active, QPalette::WindowText, color);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, color);
     setPalette(p);
 }
 
