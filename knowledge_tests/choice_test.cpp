@@ -53,6 +53,17 @@ QString instructionCaption()
 
 } // namespace
 
+std::optional<double> scoreToRaise(QWidget *parent, const QString &scoreText)
+{
+    const double score = valueOf(scoreText);
+    if (!std::isfinite(score)) {
+        dialogs::inputError(parent, QStringLiteral("В поле счёта должно быть число, не "
+                                                   "превышающее по модулю 1,7·10^308."));
+        return std::nullopt;
+    }
+    return score;
+}
+
 ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
     : Screen(description.id, description.caption, kLightOrange, description.clientWidth,
              description.clientHeight),
@@ -197,15 +208,14 @@ void ChoiceTestScreen::answerRow(int row)
     }
     double score = 0;
     if (right) {
-        score = valueOf(score_->text());
-        // Beyond an 8-byte value the score could only be shown as garbage: the answer is
-        // refused as an answer of several boxes is, and the score box keeps what was typed.
-        if (!std::isfinite(score)) {
-            dialogs::inputError(this, QStringLiteral("В поле счёта должно быть число, не "
-                                                     "превышающее по модулю 1,7·10^308."));
+        // Out of range, the answer is refused as an answer of several boxes is, and the
+        // score box keeps what was typed.
+        const std::optional<double> read = scoreToRaise(this, score_->text());
+        if (!read) {
             emptyRow(row);
             return;
         }
+        score = *read;
     }
 
     okLabels_[row - 1]->setEnabled(false);

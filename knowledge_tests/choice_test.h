@@ -80,4 +80,9 @@ private:
     Label *finish_ = nullptr;
 };
 
+// The number in a test's score box that a right answer adds 1 to, or nothing when it lies
+// beyond an 8-byte value: such a score could only be shown as garbage, so the learner is
+// told the limit in an input error message instead.
+std::optional<double> scoreToRaise(QWidget *parent, const QString &scoreText);
+
 } // namespace numsys
