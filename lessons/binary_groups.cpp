@@ -1,0 +1,179 @@
+#include "lessons/binary_groups.h"
+
+#include "app/number_format.h"
+
+#include <algorithm>
+
+namespace numsys::lesson {
+
+namespace {
+
+constexpr int letterOffset = 55; // 10 is written "A"
+
+Entry entryOf(BinarySection section)
+{
+    return section == BinarySection::Octal ? Entry::Form5Octal : Entry::Form5Hexadecimal;
+}
+
+int component(int value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+std::u16string number(int n)
+{
+    std::u16string text;
+    for (char c : std::to_string(n))
+        text += static_cast<char16_t>(c);
+    return text;
+}
+
+// A half of a character beyond the 16-bit range cannot be drawn alone; it shows as the
+// code page writes a character that it lacks.
+std::u16string cellCaption(char16_t c)
+{
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return u"?";
+    return std::u16string(1, c);
+}
+
+// A cell holds one character that passed the digit check, so this is 0 or 1.
+int bitValue(const std::u16string &caption)
+{
+    return leadingNumberValue(caption) >= 1.0 ? 1 : 0;
+}
+
+std::u16string digitOfGroup(BinarySection section, std::int16_t value, char16_t separator)
+{
+    if (section == BinarySection::Hexadecimal && value >= 10)
+        return std::u16string(1, static_cast<char16_t>(value + letterOffset));
+    return plainFormat(static_cast<double>(value), separator);
+}
+
+int groupCount(int bits, int g)
+{
+    return bits % g == 0 ? bits / g : bits / g + 1;
+}
+
+CheckResult refusal(BinarySection section, std::u16string message)
+{
+    const Variant &rules = variant(entryOf(section));
+    return {false, std::move(message),
+            {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+}
+
+// Bits typed into cells 1..n, then grouped: cells up to a whole number of groups are
+// shown, coloured, and those left empty are filled with "0".
+template <class Weight, class Colour>
+void groupBits(BinarySection section, const std::vector<std::u16string> &typed, char16_t separator,
+               Weight weight, Colour colour, std::vector<BitCell> &bits,
+               std::vector<ResultCell> &digits)
+{
+    const int g = groupSize(section);
+    const int n = static_cast<int>(typed.size());
+    for (int t = 1; t <= groupCount(n, g); ++t) {
+        std::int16_t value = 0;
+        for (int i = 1; i <= g; ++i) {
+            const int k = g * (t - 1) + i;
+            std::u16string caption = k <= n ? typed[static_cast<std::size_t>(k - 1)] : u"";
+            if (caption.empty())
+                caption = u"0";
+            value = static_cast<std::int16_t>(value + weight(i, g) * bitValue(caption));
+            bits.push_back({k, std::move(caption), colour(t)});
+        }
+        digits.push_back({t, digitOfGroup(section, value, separator)});
+    }
+}
+
+} // namespace
+
+int groupSize(BinarySection section)
+{
+    return section == BinarySection::Octal ? 3 : 4;
+}
+
+int integerLimit(BinarySection)
+{
+    return integerBitCells;
+}
+
+int fractionLimit(BinarySection section)
+{
+    const int g = groupSize(section);
+    return fractionBitCells / g * g;
+}
+
+Rgb integerGroupColour(int t)
+{
+    return {component(250 - 50 * (t - 1)), component(250 - 20 * (t - 1)), component(80 * (t - 1))};
+}
+
+Rgb fractionGroupColour(int t)
+{
+    return {component(50 + 40 * t), component(250 - 80 * t), component(100 + 80 * t)};
+}
+
+std::u16string integerTooLongMessage(BinarySection section)
+{
+    return u"Целая часть числа может содержать не больше " + number(integerLimit(section))
+           + u" цифр!";
+}
+
+std::u16string fractionTooLongMessage(BinarySection section)
+{
+    return u"Дробная часть числа может содержать не больше " + number(fractionLimit(section))
+           + u" цифр!";
+}
+
+BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
+                                char16_t separator)
+{
+    BinaryGroupsRun run;
+    const Variant &rules = variant(entryOf(section));
+    constexpr double p = 2.0;
+
+    run.failure = checkInput(rules, text, p);
+    if (!run.failure.ok)
+        return run;
+    const SplitResult split = splitNumber(rules, text, p);
+    if (!split.check.ok) {
+        run.failure = split.check;
+        return run;
+    }
+    const std::u16string &integerPart = split.number.integerPart;
+    const std::u16string &fractionPart = split.number.fractionPart;
+    if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
+        run.failure = refusal(section, integerTooLongMessage(section));
+        return run;
+    }
+    if (static_cast<int>(fractionPart.size()) > fractionLimit(section)) {
+        run.failure = refusal(section, fractionTooLongMessage(section));
+        return run;
+    }
+
+    if (integerPart == u"0") {
+        // A lone zero is shown as it is, in whatever colour its cell last had.
+        run.integerBits.push_back({1, u"0", std::nullopt});
+        run.integerDigits.push_back({1, u"0"});
+    } else {
+        // Cell 1 holds the bit next to the point, so the row reads as typed.
+        std::vector<std::u16string> typed;
+        for (auto c = integerPart.rbegin(); c != integerPart.rend(); ++c)
+            typed.push_back(cellCaption(*c));
+        groupBits(section, typed, separator, [](int i, int) { return 1 << (i - 1); },
+                  integerGroupColour, run.integerBits, run.integerDigits);
+    }
+
+    if (!fractionPart.empty()) {
+        run.pointMarks = true;
+        std::vector<std::u16string> typed;
+        for (char16_t c : fractionPart)
+            typed.push_back(cellCaption(c));
+        groupBits(section, typed, separator, [](int i, int g) { return 1 << (g - i); },
+                  fractionGroupColour, run.fractionBits, run.fractionDigits);
+    }
+    run.subscript = fractionPart.empty() ? 0 : 1;
+    return run;
+}
+
+} // namespace numsys::lesson

@@ -1,0 +1,256 @@
+// Whole runs of the binary lesson's ok labels: bits grouped from the point outwards.
+#include "lessons/binary_groups.h"
+#include "tests/utf8.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace numsys::lesson;
+
+using numsys::testing::utf8;
+
+namespace {
+
+constexpr auto Octal = BinarySection::Octal;
+constexpr auto Hexadecimal = BinarySection::Hexadecimal;
+
+// A row as it reads on screen, left to right: integer rows from their highest element
+// down to element 1, fraction rows from element 1 up.
+template <class Cell> std::string integerRow(const std::vector<Cell> &cells)
+{
+    std::u16string text;
+    for (const Cell &c : cells)
+        text = c.caption + text;
+    return utf8(text);
+}
+
+template <class Cell> std::string fractionRow(const std::vector<Cell> &cells)
+{
+    std::u16string text;
+    for (const Cell &c : cells)
+        text += c.caption;
+    return utf8(text);
+}
+
+struct Reading {
+    const char *integerBits;
+    const char *integerDigits;
+    const char *fractionBits;
+    const char *fractionDigits;
+};
+
+struct WorkedCase {
+    std::u16string input;
+    Reading octal;
+    Reading hexadecimal;
+};
+
+void PrintTo(const WorkedCase &c, std::ostream *os)
+{
+    *os << '"' << utf8(c.input) << '"';
+}
+
+class WorkedRuns : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(WorkedRuns, ReadAsTheLessonShowsThem)
+{
+    const WorkedCase &c = GetParam();
+    for (auto [section, expected] : {std::pair{Octal, c.octal}, std::pair{Hexadecimal, c.hexadecimal}}) {
+        SCOPED_TRACE(section == Octal ? "octal" : "hexadecimal");
+        const BinaryGroupsRun run = runBinaryGroups(section, c.input, u',');
+        ASSERT_TRUE(run.failure.ok) << utf8(run.failure.message);
+        EXPECT_EQ(integerRow(run.integerBits), expected.integerBits);
+        EXPECT_EQ(integerRow(run.integerDigits), expected.integerDigits);
+        EXPECT_EQ(fractionRow(run.fractionBits), expected.fractionBits);
+        EXPECT_EQ(fractionRow(run.fractionDigits), expected.fractionDigits);
+        const bool fraction = *expected.fractionBits != '\0';
+        EXPECT_EQ(run.pointMarks, fraction);
+        EXPECT_EQ(run.subscript, fraction ? 1 : 0);
+
+        // Every bit cell is in its group's colour, but a lone zero keeps what it had.
+        const int g = groupSize(section);
+        for (const BitCell &bit : run.integerBits) {
+            if (run.integerBits.size() == 1) // only a lone "0" is not filled up to a group
+                EXPECT_FALSE(bit.background.has_value());
+            else
+                EXPECT_EQ(bit.background, integerGroupColour((bit.element - 1) / g + 1)) << bit.element;
+        }
+        for (const BitCell &bit : run.fractionBits)
+            EXPECT_EQ(bit.background, fractionGroupColour((bit.element - 1) / g + 1)) << bit.element;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, WorkedRuns,
+    ::testing::Values(
+        WorkedCase{u"1011.01", {"001011", "13", "010", "2"}, {"1011", "B", "0100", "4"}},
+        WorkedCase{u"0", {"0", "0", "", ""}, {"0", "0", "", ""}},
+        WorkedCase{u"00", {"000", "0", "", ""}, {"0000", "0", "", ""}},
+        WorkedCase{u"111111111111", {"111111111111", "7777", "", ""}, {"111111111111", "FFF", "", ""}},
+        WorkedCase{u"1101011.1101", {"001101011", "153", "110100", "64"}, {"01101011", "6B", "1101", "D"}},
+        WorkedCase{u"1.", {"001", "1", "", ""}, {"0001", "1", "", ""}},
+        WorkedCase{u"1,1", {"001", "1", "100", "4"}, {"0001", "1", "1000", "8"}},
+        WorkedCase{u"1.0.1", {"001", "1", "010", "2"}, {"0001", "1", "0100", "4"}},
+        WorkedCase{u".1", {"", "", "100", "4"}, {"", "", "1000", "8"}},
+        WorkedCase{u".", {"", "", "", ""}, {"", "", "", ""}},
+        WorkedCase{u"0.1", {"0", "0", "100", "4"}, {"0", "0", "1000", "8"}},
+        WorkedCase{u"1.a1", {"001", "1", "a10", "2"}, {"0001", "1", "a100", "4"}},
+        WorkedCase{u"111111.111111", {"111111", "77", "111111", "77"}, {"00111111", "3F", "11111100", "FC"}},
+        // Anything but a bit before the point is shown as typed and counts 0.
+        WorkedCase{u"1z1", {"1z1", "5", "", ""}, {"01z1", "5", "", ""}},
+        WorkedCase{u" ", {"00 ", "0", "", ""}, {"000 ", "0", "", ""}},
+        WorkedCase{u"-1", {"0-1", "1", "", ""}, {"00-1", "1", "", ""}},
+        // Each half of a character beyond 16 bits gets a cell, drawn as "?".
+        WorkedCase{u"1\U0001F600", {"1??", "4", "", ""}, {"01??", "4", "", ""}}));
+
+TEST(BinaryGroups, FullFractionRowsAreDrawnInTwoGroups)
+{
+    const struct {
+        BinarySection section;
+        std::u16string input;
+        const char *digits;
+    } cases[] = {{Octal, u"0.101010", "52"}, {Hexadecimal, u"0.10101010", "AA"}};
+    for (const auto &c : cases) {
+        const BinaryGroupsRun run = runBinaryGroups(c.section, c.input, u',');
+        ASSERT_TRUE(run.failure.ok);
+        EXPECT_EQ(fractionRow(run.fractionBits), utf8(c.input.substr(2)));
+        EXPECT_EQ(fractionRow(run.fractionDigits), c.digits);
+        EXPECT_EQ(run.fractionBits.back().background, fractionGroupColour(2));
+    }
+}
+
+TEST(BinaryGroups, GroupColoursCountFromThePointAndStopAt255)
+{
+    const Rgb integers[] = {{250, 250, 0}, {200, 230, 80}, {150, 210, 160}, {100, 190, 240}};
+    for (int t = 1; t <= 4; ++t)
+        EXPECT_EQ(integerGroupColour(t), integers[t - 1]) << t;
+    EXPECT_EQ(fractionGroupColour(1), (Rgb{90, 170, 180}));
+    EXPECT_EQ(fractionGroupColour(2), (Rgb{130, 90, 255}));
+    EXPECT_EQ(fractionGroupColour(3), (Rgb{170, 10, 255}));
+}
+
+struct RefusalCase {
+    BinarySection section;
+    std::u16string input;
+    std::u16string message;
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << (c.section == Octal ? "octal " : "hexadecimal ") << '"' << utf8(c.input) << '"';
+}
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, NameTheirMessageAndEmptyOnlyTheSectionsBox)
+{
+    const RefusalCase &c = GetParam();
+    const BinaryGroupsRun run = runBinaryGroups(c.section, c.input, u',');
+    ASSERT_FALSE(run.failure.ok);
+    EXPECT_EQ(utf8(run.failure.message), utf8(c.message));
+    std::vector<std::string> boxes = utf8(run.failure.boxesToEmpty);
+    if (c.input.empty())
+        EXPECT_TRUE(boxes.empty()) << "an empty box has nothing to empty";
+    else
+        EXPECT_EQ(boxes, std::vector<std::string>{c.section == Octal ? "Text3" : "Text2"});
+    EXPECT_TRUE(run.integerBits.empty() && run.integerDigits.empty() && run.fractionBits.empty()
+                && run.fractionDigits.empty() && !run.pointMarks);
+}
+
+const std::u16string digits = u"Не может быть цифр больших основания!";
+const std::u16string integerTooLong = u"Целая часть числа может содержать не больше 12 цифр!";
+const std::u16string octalFractionTooLong =
+    u"Дробная часть числа может содержать не больше 6 цифр!";
+const std::u16string hexadecimalFractionTooLong =
+    u"Дробная часть числа может содержать не больше 8 цифр!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Refusals,
+    ::testing::Values(RefusalCase{Octal, u"", u"Введите число!"},
+                      RefusalCase{Hexadecimal, u"", u"Введите число!"},
+                      RefusalCase{Octal, u"12", digits}, RefusalCase{Hexadecimal, u"1.2", digits},
+                      RefusalCase{Octal, u"1.01019", digits},
+                      // The digit check comes first, whatever the length.
+                      RefusalCase{Hexadecimal, u"11111111111112", digits},
+                      RefusalCase{Octal, u"1111111111111", integerTooLong},
+                      RefusalCase{Hexadecimal, u"0000000000001.1", integerTooLong},
+                      RefusalCase{Octal, u"1.1111111", octalFractionTooLong},
+                      RefusalCase{Octal, u".10101010", octalFractionTooLong},
+                      RefusalCase{Hexadecimal, u"1.111111111", hexadecimalFractionTooLong},
+                      RefusalCase{Hexadecimal, u"1111111111111.111111111", integerTooLong}));
+
+TEST(BinaryGroups, LimitsAreWhatTheCellsHold)
+{
+    EXPECT_EQ(integerLimit(Octal), 12);
+    EXPECT_EQ(integerLimit(Hexadecimal), 12);
+    EXPECT_EQ(fractionLimit(Octal), 6);
+    EXPECT_EQ(fractionLimit(Hexadecimal), 8);
+    for (BinarySection s : {Octal, Hexadecimal}) {
+        const std::u16string longest =
+            std::u16string(integerLimit(s), u'1') + u"." + std::u16string(fractionLimit(s), u'1');
+        EXPECT_TRUE(runBinaryGroups(s, longest, u',').failure.ok);
+    }
+}
+
+// Random texts against an independent reading of plain binary numbers: every run stays in
+// the cells the section has, and a well-formed number gives its digits in base 8 or 16.
+TEST(BinaryGroups, RandomTextsStayInTheCellsAndConvertRight)
+{
+    const std::u16string alphabet = u"0101010101..,2a -";
+    std::mt19937 random(5105);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    int converted = 0;
+    for (int i = 0; i < 5000; ++i) {
+        std::u16string text;
+        for (int k = pick(24); k > 0; --k)
+            text += alphabet[static_cast<std::size_t>(pick(static_cast<int>(alphabet.size())))];
+        for (BinarySection s : {Octal, Hexadecimal}) {
+            SCOPED_TRACE(utf8(text));
+            const BinaryGroupsRun run = runBinaryGroups(s, text, u',');
+            if (!run.failure.ok) {
+                ASSERT_FALSE(run.failure.message.empty());
+                continue;
+            }
+            for (const BitCell &c : run.integerBits)
+                ASSERT_TRUE(c.element >= 1 && c.element <= integerBitCells);
+            for (const BitCell &c : run.fractionBits)
+                ASSERT_TRUE(c.element >= 1 && c.element <= fractionBitCells);
+            for (const ResultCell &c : run.integerDigits)
+                ASSERT_TRUE(c.element >= 1 && c.element <= integerResultCells);
+            for (const ResultCell &c : run.fractionDigits)
+                ASSERT_TRUE(c.element >= 1 && c.element <= fractionResultCells);
+
+            // The reference: whole bits as one number, written in base 8 or 16 with as many
+            // digits as groups.
+            const std::size_t point = text.find_first_of(u".,");
+            const std::u16string whole = text.substr(0, point);
+            const std::u16string fraction = point == std::u16string::npos ? u"" : text.substr(point + 1);
+            if (whole.empty() || whole == u"0" || whole.find_first_not_of(u"01") != std::u16string::npos
+                || fraction.find_first_not_of(u"01") != std::u16string::npos)
+                continue;
+            const int bits = groupSize(s);
+            auto write = [bits](unsigned long value, std::size_t groups) {
+                std::string out;
+                for (std::size_t d = 0; d < groups; ++d, value >>= bits)
+                    out.insert(out.begin(), "0123456789ABCDEF"[value & ((1u << bits) - 1)]);
+                return out;
+            };
+            const std::size_t groups = (whole.size() + bits - 1) / bits;
+            EXPECT_EQ(integerRow(run.integerDigits),
+                      write(std::stoul(utf8(whole), nullptr, 2), groups));
+            if (!fraction.empty()) {
+                const std::size_t fractionGroups = (fraction.size() + bits - 1) / bits;
+                std::string padded = utf8(fraction);
+                padded.resize(fractionGroups * bits, '0');
+                EXPECT_EQ(fractionRow(run.fractionDigits),
+                          write(std::stoul(padded, nullptr, 2), fractionGroups));
+            }
+            ++converted;
+        }
+    }
+    EXPECT_GT(converted, 100) << "the reference must see enough plain numbers";
+}
+
+} // namespace
