@@ -1,0 +1,57 @@
+#include "app/navigator.h"
+#include "app/screen.h"
+#include "tools/screenshot_scenes.h"
+
+namespace numsys::tools {
+
+namespace {
+
+// Rows 1 and 2 of the first page answered: one right (green), one wrong (red); nothing
+// else changes, as this test has no instruction to hide.
+QWidget *answered()
+{
+    Screen *s = Navigator::instance().show(ScreenId::Form7);
+    typeInto(s, "Text1(3)", "x");
+    pressLabel(s, "Label31");
+    typeInto(s, "Text2(1)", "x");
+    pressLabel(s, "Label2");
+    return s;
+}
+
+QWidget *secondPage()
+{
+    QWidget *s = answered();
+    pressLabel(s, "Label32");
+    typeInto(s, "Text1(4)", "x");
+    pressLabel(s, "Label31");
+    typeInto(s, "Text5(3)", "x");
+    pressLabel(s, "Label5");
+    return s;
+}
+
+// The states the tests reach.
+std::vector<Scene> form7Scenes()
+{
+    return {
+        {"Form7-answered", answered},
+        {"Form7-second-page", secondPage},
+        {"Form7-after-finish",
+         [] {
+             QWidget *s = secondPage();
+             pressLabel(s, "Label6");
+             return s;
+         }},
+        {"Form7-back-after-continue",
+         [] {
+             QWidget *s = secondPage();
+             clickButton(s, "Command1");
+             return Navigator::instance().show(ScreenId::Form7);
+         }},
+    };
+}
+
+const SceneRegistration registration{"Form7", form7Scenes};
+
+} // namespace
+
+} // namespace numsys::tools

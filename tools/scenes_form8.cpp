@@ -1,0 +1,65 @@
+#include "app/navigator.h"
+#include "app/screen.h"
+#include "tools/screenshot_scenes.h"
+
+namespace numsys::tools {
+
+namespace {
+
+// Rows 2 and 3 answered, right and wrong; the instruction is still shown, as only row 1's
+// ok label hides it.
+QWidget *answered()
+{
+    Screen *s = Navigator::instance().show(ScreenId::Form8);
+    typeInto(s, "Text2(2)", "x");
+    pressLabel(s, "Label2");
+    typeInto(s, "Text3(4)", "x");
+    pressLabel(s, "Label3");
+    return s;
+}
+
+QWidget *secondPage()
+{
+    QWidget *s = answered();
+    pressLabel(s, "Label31"); // refused, but the instruction goes
+    pressLabel(s, "Label32");
+    typeInto(s, "Text1(2)", "x");
+    pressLabel(s, "Label31");
+    typeInto(s, "Text4(1)", "x");
+    pressLabel(s, "Label4");
+    return s;
+}
+
+// The states the tests reach.
+std::vector<Scene> form8Scenes()
+{
+    return {
+        {"Form8-answered", answered},
+        // The instruction label shows whole once the window is wider than it opens.
+        {"Form8-widened",
+         [] {
+             QWidget *s = answered();
+             s->resize(s->width() + 60, s->height());
+             return s;
+         }},
+        {"Form8-second-page", secondPage},
+        {"Form8-after-finish",
+         [] {
+             QWidget *s = secondPage();
+             pressLabel(s, "Label6");
+             return s;
+         }},
+        {"Form8-back-after-continue",
+         [] {
+             QWidget *s = secondPage();
+             clickButton(s, "Command1");
+             return Navigator::instance().show(ScreenId::Form8);
+         }},
+    };
+}
+
+const SceneRegistration registration{"Form8", form8Scenes};
+
+} // namespace
+
+} // namespace numsys::tools
