@@ -1,0 +1,284 @@
+#include "lessons/addition.h"
+
+#include "app/number_format.h"
+
+#include <cmath>
+
+namespace numsys::lesson {
+
+namespace {
+
+using Kind = AdditionAction::Kind;
+
+std::u16string number(int n)
+{
+    std::u16string out;
+    for (char c : std::to_string(n))
+        out += static_cast<char16_t>(c);
+    return out;
+}
+
+std::u16string element(std::u16string_view array, int index)
+{
+    return std::u16string(array) + u"(" + number(index) + u")";
+}
+
+int rowIndex(Row row)
+{
+    return static_cast<int>(row) + 1;
+}
+
+constexpr std::u16string_view integerArrays[] = {u"Label7", u"Label9", u"Label10"};
+constexpr std::u16string_view fractionArrays[] = {u"Label11", u"Label12", u"Label13"};
+constexpr Row allRows[] = {Row::First, Row::Second, Row::Sum};
+
+static_assert(maxFractionDigits <= fractionPlaces, "every fraction digit of the sum has a cell");
+
+// Builds the list in the order the screen plays it.
+struct Actions {
+    AdditionActions list;
+
+    void show(std::u16string target)
+    {
+        list.push_back({Kind::Show, std::move(target), {}, {}, {}});
+    }
+    void hide(std::u16string target)
+    {
+        list.push_back({Kind::Hide, std::move(target), {}, {}, {}});
+    }
+    void write(std::u16string target, std::u16string text)
+    {
+        list.push_back({Kind::Write, std::move(target), std::move(text), {}, {}});
+    }
+    void writeAndShow(const std::u16string &target, std::u16string text)
+    {
+        write(target, std::move(text));
+        show(target);
+    }
+    void step()
+    {
+        list.push_back({Kind::Step, {}, std::u16string(stepText), std::u16string(stepTitle), {}});
+    }
+    void refuse(const CheckResult &failure)
+    {
+        list.push_back({Kind::InputError, {}, failure.message, {}, failure.boxesToEmpty});
+    }
+
+    // Every digit cell, the integer arrays first.
+    template <class Each> void everyCell(Each each)
+    {
+        for (Row row : allRows)
+            for (int k = 1; k <= integerPlaces; ++k)
+                each(integerCell(row, k));
+        for (Row row : allRows)
+            for (int k = 1; k <= fractionPlaces; ++k)
+                each(fractionCell(row, k));
+    }
+    void hidePointMarks()
+    {
+        for (Row row : allRows)
+            hide(pointMark(row));
+    }
+};
+
+bool fitsCells(const SplitNumber &n)
+{
+    return n.integerPart.size() <= static_cast<std::size_t>(integerPlaces)
+           && n.fractionPart.size() <= static_cast<std::size_t>(fractionPlaces);
+}
+
+// Number splitting with the digit check, and a part that outgrows its cells refused like a
+// failing digit check, at the character that would need the missing cell. Splitting reads
+// prefix by prefix the same way, so the shortest prefix that no longer fits ends at that
+// character.
+SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view text, double p)
+{
+    SplitResult result = splitNumber(rules, text, p);
+    if (fitsCells(result.number))
+        return result;
+
+    std::size_t fitting = 0; // a prefix length that fits
+    std::size_t beyond = result.check.ok ? text.size() : result.refusedAt; // one that does not
+    while (beyond - fitting > 1) {
+        const std::size_t middle = fitting + (beyond - fitting) / 2;
+        (fitsCells(splitNumber(rules, text.substr(0, middle), p).number) ? fitting : beyond)
+            = middle;
+    }
+    const bool fraction = splitNumber(rules, text.substr(0, beyond), p).number.fractionPart.size()
+                          > static_cast<std::size_t>(fractionPlaces);
+    result.number = splitNumber(rules, text.substr(0, fitting), p).number;
+    result.refusedAt = fitting;
+    result.check = {false,
+                    addendTooLongMessage(addend, fraction),
+                    {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+    return result;
+}
+
+struct Addend {
+    double value = 0.0;
+    bool separator = false;
+};
+
+// Reads one addend into its row and works out its value; false after a refusal.
+bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, double p,
+                Addend &addend)
+{
+    const Variant &rules = variant(entry);
+    const SplitResult read = readIntoCells(rules, row, text, p);
+    const SplitNumber &n = read.number;
+
+    // The fraction characters are drawn while the text is read, so those before a refused
+    // character stay drawn.
+    for (std::size_t k = 1; k <= n.fractionPart.size(); ++k) {
+        out.show(pointMark(row));
+        out.writeAndShow(fractionCell(row, static_cast<int>(k)),
+                         std::u16string(1, n.fractionPart[k - 1]));
+    }
+    if (!read.check.ok) {
+        out.refuse(read.check);
+        return false;
+    }
+
+    // The sum has at least as many fraction places as the longer addend fraction.
+    if (n.separator)
+        for (std::size_t k = 1; k <= n.fractionPart.size(); ++k)
+            out.write(fractionCell(Row::Sum, static_cast<int>(k)), u"0");
+
+    const std::size_t length = n.integerPart.size();
+    for (std::size_t i = 1; i <= length; ++i) {
+        const char16_t c = n.integerPart[i - 1];
+        out.writeAndShow(integerCell(row, static_cast<int>(length - i + 1)), std::u16string(1, c));
+        addend.value += std::pow(p, static_cast<double>(length - i)) * digitValue(c);
+    }
+
+    double fractionSum = 0.0;
+    if (n.separator)
+        for (std::size_t i = 1; i <= n.fractionPart.size(); ++i)
+            fractionSum += std::pow(p, -static_cast<double>(i)) * digitValue(n.fractionPart[i - 1]);
+    addend.value += fractionSum;
+    addend.separator = n.separator;
+    return true;
+}
+
+// Each digit of the sum is one character: its digit text's last character.
+std::u16string sumDigit(std::int16_t v, double p)
+{
+    const std::u16string text = digitText(v, p);
+    return text.empty() ? std::u16string() : text.substr(text.size() - 1);
+}
+
+CheckResult sumRefusal(std::u16string_view message)
+{
+    const Variant &rules = variant(Entry::Form4SecondAddend);
+    return {false,
+            std::u16string(message),
+            {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+}
+
+} // namespace
+
+std::u16string integerCell(Row row, int place)
+{
+    return element(integerArrays[rowIndex(row) - 1], place);
+}
+
+std::u16string fractionCell(Row row, int place)
+{
+    return element(fractionArrays[rowIndex(row) - 1], place);
+}
+
+std::u16string pointMark(Row row)
+{
+    return element(u"Label8", rowIndex(row));
+}
+
+std::u16string addendTooLongMessage(Row addend, bool fraction)
+{
+    return std::u16string(fraction ? u"В дробной части " : u"В целой части ")
+           + (addend == Row::First ? u"первого" : u"второго") + u" слагаемого может быть не больше "
+           + number(fraction ? fractionPlaces : integerPlaces) + u" цифр!";
+}
+
+AdditionActions runAddition(std::u16string_view firstAddend, std::u16string_view secondAddend,
+                            std::u16string_view baseText)
+{
+    Actions out;
+    out.hide(u"Label3");
+    out.everyCell([&out](const std::u16string &cell) { out.writeAndShow(cell, {}); });
+    out.hidePointMarks();
+
+    const double p = leadingNumberValue(baseText);
+    out.write(u"Text7", {});
+    out.write(u"Text6", {});
+    if (const CheckResult check = checkInput(variant(Entry::Form4FirstAddend), firstAddend, p);
+        !check.ok) {
+        out.refuse(check);
+        return out.list;
+    }
+    std::u16string symbols;
+    std::u16string values;
+    appendCorrespondenceRows(p, symbols, values);
+    out.write(u"Text6", symbols);
+    out.write(u"Text7", values);
+
+    Addend first;
+    if (!readAddend(out, Row::First, Entry::Form4FirstAddend, firstAddend, p, first))
+        return out.list;
+    if (const CheckResult check = checkInput(variant(Entry::Form4SecondAddend), secondAddend, p);
+        !check.ok) {
+        out.refuse(check);
+        return out.list;
+    }
+    Addend second;
+    if (!readAddend(out, Row::Second, Entry::Form4SecondAddend, secondAddend, p, second))
+        return out.list;
+
+    const double sum = first.value + second.value;
+    const double whole = std::floor(sum);
+    if (!(whole < wholeValueLimit)) {
+        out.refuse(sumRefusal(sumTooLargeMessage));
+        return out.list;
+    }
+    const std::optional<Expansion<double>> expansion = expandDouble(whole, sum - whole, p);
+    if (!expansion) {
+        out.refuse(sumRefusal(sumTooLargeMessage));
+        return out.list;
+    }
+    const std::vector<std::int16_t> integerDigits = expansion->integerDigits();
+    if (integerDigits.size() > static_cast<std::size_t>(integerPlaces)) {
+        out.refuse(sumRefusal(sumTooLongMessage));
+        return out.list;
+    }
+
+    const std::vector<std::int16_t> fractionDigits = expansion->fractionDigits();
+    for (std::size_t k = 1; k <= fractionDigits.size(); ++k)
+        out.writeAndShow(fractionCell(Row::Sum, static_cast<int>(k)),
+                         sumDigit(fractionDigits[k - 1], p));
+    if (first.separator || second.separator)
+        out.show(pointMark(Row::Sum));
+    out.show(u"Label14");
+    out.show(u"Shape3");
+
+    for (std::size_t k = 1; k <= integerDigits.size(); ++k) {
+        out.step();
+        out.writeAndShow(integerCell(Row::Sum, static_cast<int>(k)),
+                         sumDigit(integerDigits[k - 1], p));
+    }
+    return out.list;
+}
+
+AdditionActions resetAddition(AdditionReset variant)
+{
+    Actions out;
+    out.write(u"Text1", {});
+    out.write(u"Text3", {});
+    out.hide(u"Label14");
+    for (const char16_t *box : {u"Text5", u"Text6", u"Text7"})
+        out.write(box, {});
+    out.everyCell([&out](const std::u16string &cell) { out.write(cell, {}); });
+    out.hidePointMarks();
+    out.hide(variant == AdditionReset::Open ? u"Shape3" : u"Label3");
+    return out.list;
+}
+
+} // namespace numsys::lesson

@@ -1,0 +1,70 @@
+#include <QLabel>
+#include <QPixmap>
+
+#include "app/dialogs.h"
+#include "app/navigator.h"
+#include "app/screen.h"
+#include "tools/screenshot_scenes.h"
+
+namespace numsys::tools {
+
+namespace {
+
+Screen *addition(const QString &first, const QString &second, const QString &base)
+{
+    Screen *s = Navigator::instance().show(ScreenId::Form4);
+    typeInto(s, "Text3", first);
+    typeInto(s, "Text1", second);
+    typeInto(s, "Text5", base);
+    pressLabel(s, "Label31");
+    return s;
+}
+
+// The lesson as it is while its first step message is open, drawn then and shown as a
+// picture, since the run goes on once the message is answered.
+QWidget *atFirstStep(const QString &first, const QString &second, const QString &base)
+{
+    Screen *s = Navigator::instance().show(ScreenId::Form4);
+    auto *picture = new QLabel;
+    QObject::connect(s, &QObject::destroyed, [picture] { delete picture; });
+    dialogs::setResponder([s, picture](const dialogs::Message &m) {
+        if (m.kind == dialogs::Kind::Step && picture->pixmap().isNull())
+            picture->setPixmap(s->grab());
+        return m.kind == dialogs::Kind::ExitConfirmation ? dialogs::Answer::No
+                                                         : dialogs::Answer::Ok;
+    });
+    addition(first, second, base);
+    dialogs::setResponder([](const dialogs::Message &m) {
+        return m.kind == dialogs::Kind::ExitConfirmation ? dialogs::Answer::No
+                                                         : dialogs::Answer::Ok;
+    });
+    picture->resize(picture->pixmap().size());
+    return picture;
+}
+
+} // namespace
+
+// The states the tests reach.
+std::vector<Scene> form4Scenes()
+{
+    return {
+        {"Form4-run-letters", [] { return addition("1A", "7", "16"); }},
+        {"Form4-run-fraction", [] { return addition("12.34", "5.6", "8"); }},
+        {"Form4-first-step", [] { return atFirstStep("12.34", "5.6", "8"); }},
+        {"Form4-run-fractional-base", [] { return addition("11", "1", "2.5"); }},
+        {"Form4-run-longest", [] { return addition("12345678.5", "87654321.25", "10"); }},
+        {"Form4-refused-digit", [] { return addition("0.19", "1", "8"); }},
+        {"Form4-refused-sum-too-long", [] { return addition("99999999", "1", "10"); }},
+        {"Form4-hovered-then-repeat",
+         [] {
+             Screen *s = addition("777", "1", "8");
+             hoverOver(s, "Label32");
+             pressLabel(s, "Label32");
+             return s;
+         }},
+    };
+}
+
+const SceneRegistration registration{"Form4", form4Scenes};
+
+} // namespace numsys::tools
