@@ -1,0 +1,234 @@
+#include "lessons/decimal_to_base.h"
+
+#include "app/number_format.h"
+
+#include <cmath>
+
+namespace numsys::lesson {
+
+namespace {
+
+constexpr std::u16string_view divisionStep = u"Эх раз, еще раз! ";
+constexpr std::u16string_view divisionTitle = u"Целая часть";
+constexpr std::u16string_view lastDivisionStep = u"Еще разок! ";
+constexpr std::u16string_view lastDivisionTitle = u"Первый этап.";
+constexpr std::u16string_view remaindersStep = u"В ответ остатки, обратно порядку их получения.";
+constexpr std::u16string_view multiplicationStep = u"Умножаем";
+constexpr std::u16string_view multiplicationTitle = u"Дробная часть";
+constexpr std::u16string_view wholePartsStep =
+    u"В ответ целые части, согласно порядку их получения.";
+constexpr std::u16string_view answerTitle = u"Ответ.";
+
+class Script {
+public:
+    explicit Script(std::vector<Action> &actions) : actions_(actions) {}
+
+    void show(std::u16string_view control) { add(Action::Kind::Show, control); }
+    void hide(std::u16string_view control) { add(Action::Kind::Hide, control); }
+    void empty(std::u16string_view control) { add(Action::Kind::Empty, control); }
+    void append(std::u16string_view control, std::u16string text)
+    {
+        add(Action::Kind::Append, control, std::move(text));
+    }
+    void cell(std::u16string_view column, int row, std::u16string text)
+    {
+        actions_.push_back({Action::Kind::ShowCell, cellName(column, row), std::move(text), {}});
+    }
+    void step(std::u16string_view text, std::u16string_view title)
+    {
+        actions_.push_back({Action::Kind::Step, {}, std::u16string(text), std::u16string(title)});
+    }
+    void inputError(std::u16string_view text)
+    {
+        actions_.push_back({Action::Kind::InputError, {}, std::u16string(text), {}});
+    }
+
+    void hideTables()
+    {
+        for (int row = 1; row <= divisionTableRows; ++row)
+            for (std::u16string_view column : divisionColumns)
+                hide(cellName(column, row));
+        for (int row = 1; row <= multiplicationTableRows; ++row)
+            for (std::u16string_view column : multiplicationColumns)
+                hide(cellName(column, row));
+    }
+
+private:
+    void add(Action::Kind kind, std::u16string_view control, std::u16string text = {})
+    {
+        actions_.push_back({kind, std::u16string(control), std::move(text), {}});
+    }
+
+    std::vector<Action> &actions_;
+};
+
+} // namespace
+
+std::u16string cellName(std::u16string_view column, int row)
+{
+    std::u16string name(column);
+    name += u'(';
+    for (char digit : std::to_string(row))
+        name += static_cast<char16_t>(digit);
+    name += u')';
+    return name;
+}
+
+std::vector<Action> decimalToBaseStartState()
+{
+    std::vector<Action> actions;
+    Script s(actions);
+    s.empty(u"Text4");
+    s.empty(u"Text1");
+    s.empty(u"Text2");
+    s.hideTables();
+    s.hide(u"Label10");
+    s.empty(u"Text6");
+    s.empty(u"Text7");
+    s.hide(u"Text6");
+    s.hide(u"Text7");
+    for (std::u16string_view control : {u"Label12", u"Label13", u"Label9", u"Text2"})
+        s.hide(control);
+    return actions;
+}
+
+DecimalNumber readDecimalNumber(const SplitNumber &number)
+{
+    DecimalNumber result;
+    float n = 0.0f;
+    const std::u16string &integerPart = number.integerPart;
+    const std::size_t length = integerPart.size();
+    for (std::size_t j = 1; j <= length; ++j) {
+        const std::int16_t value = digitValue(integerPart[j - 1]);
+        // A digit worth 0 adds nothing, however far up its place: leading zeros, blanks
+        // and line breaks never make a number too large.
+        if (value == 0)
+            continue;
+        // Digit values are never negative, so the sum only grows: once at the limit it
+        // stays there, and the places above 10^308 are never worked out.
+        const double sum =
+            static_cast<double>(n) + value * std::pow(10.0, static_cast<double>(length - j));
+        if (!(sum < wholeValueLimit)) {
+            result.tooLarge = true;
+            return result;
+        }
+        n = static_cast<float>(sum);
+    }
+
+    if (number.separator) {
+        double f = 0.0;
+        const std::u16string &fractionPart = number.fractionPart;
+        for (std::size_t j = 1; j <= fractionPart.size(); ++j)
+            f += digitValue(fractionPart[j - 1]) * std::pow(10.0, -static_cast<double>(j));
+        result.fraction = f;
+        n = static_cast<float>(static_cast<double>(n) + f);
+    }
+    // A float just below the limit may round up to it.
+    if (!(n < static_cast<float>(wholeValueLimit))) {
+        result.tooLarge = true;
+        return result;
+    }
+    result.whole = std::floor(n);
+    return result;
+}
+
+std::vector<Action> runDecimalToBase(std::u16string_view numberText, std::u16string_view baseText,
+                                     char16_t separator)
+{
+    std::vector<Action> actions;
+    Script s(actions);
+    const Variant &rules = variant(Entry::Form3);
+
+    s.hideTables();
+    s.hide(u"Label10");
+    s.hide(u"Label15");
+    s.empty(u"Text2");
+    s.empty(u"Text6");
+    s.empty(u"Text7");
+
+    const double p = leadingNumberValue(baseText);
+    const CheckResult check = checkInput(rules, numberText, p);
+    if (!check.ok) {
+        s.inputError(check.message);
+        for (std::u16string_view box : check.boxesToEmpty)
+            s.empty(box);
+        return actions;
+    }
+
+    if (p > 10.0) {
+        s.show(u"Text7");
+        s.show(u"Text6");
+        s.show(u"Label12");
+    }
+    std::u16string symbols;
+    std::u16string values;
+    appendCorrespondenceRows(p, symbols, values);
+    s.append(u"Text7", values);
+    s.append(u"Text6", symbols);
+
+    // Form3 has no digit check: splitting never refuses.
+    const SplitNumber number = splitNumber(rules, numberText, p).number;
+    const DecimalNumber read = readDecimalNumber(number);
+    auto refuse = [&](std::u16string_view message) {
+        s.inputError(message);
+        s.empty(rules.numberBox);
+        return actions;
+    };
+    if (read.tooLarge)
+        return refuse(wholePartTooLargeMessage);
+    // Below 2^31 with p from 2 to 32 and a fraction sum far below 2^15 / 32, the
+    // expansion always exists; refusing keeps an unforeseen case off the screen all the same.
+    const auto expansion = expandSingle(read.whole, read.fraction, p);
+    if (!expansion)
+        return refuse(wholePartTooLargeMessage);
+    if (expansion->divisions.size() > static_cast<std::size_t>(divisionTableRows))
+        return refuse(tooManyDigitsMessage);
+
+    const std::u16string base = plainFormat(p, separator);
+    auto whole = [separator](std::int16_t v) {
+        return plainFormat(static_cast<double>(v), separator);
+    };
+
+    s.show(u"Label10");
+    const auto &divisions = expansion->divisions;
+    for (std::size_t i = 0; i < divisions.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const bool last = i + 1 == divisions.size();
+        s.cell(divisionColumns[0], row, plainFormat(divisions[i].dividend, separator));
+        s.cell(divisionColumns[1], row, base);
+        if (last)
+            s.step(lastDivisionStep, lastDivisionTitle);
+        else
+            s.step(divisionStep, divisionTitle);
+        s.cell(divisionColumns[2], row, whole(divisions[i].remainder));
+    }
+
+    s.step(remaindersStep, answerTitle);
+    s.show(u"Label9");
+    s.show(u"Text2");
+    for (auto it = divisions.rbegin(); it != divisions.rend(); ++it)
+        s.append(u"Text2", digitText(it->remainder, p));
+
+    if (!number.separator)
+        return actions;
+
+    s.show(u"Label13");
+    const auto &multiplications = expansion->multiplications;
+    for (std::size_t i = 0; i < multiplications.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        const MultiplicationRow &m = multiplications[i];
+        s.cell(multiplicationColumns[0], row, plainFormat(m.fraction, separator));
+        s.cell(multiplicationColumns[1], row, base);
+        s.step(multiplicationStep, multiplicationTitle);
+        s.cell(multiplicationColumns[2], row, plainFormat(m.product, separator));
+        s.cell(multiplicationColumns[3], row, whole(m.digit));
+    }
+
+    s.step(wholePartsStep, answerTitle);
+    s.append(u"Text2", u",");
+    for (const MultiplicationRow &m : multiplications)
+        s.append(u"Text2", digitText(m.digit, p));
+    return actions;
+}
+
+} // namespace numsys::lesson

@@ -1,0 +1,67 @@
+#pragma once
+// The decimal-to-base-p lesson worked out without the screen: its start state and one run
+// of its ok label, each as the ordered list of what the screen does. The screen plays the
+// list as it stands, so what is visible when a step message opens is decided here.
+#include "lessons/lesson_rules.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numsys::lesson {
+
+inline constexpr int divisionTableRows = 11;
+inline constexpr int multiplicationTableRows = 5;
+
+// The columns of the two tables: dividend, divisor, remainder; fraction, base, product,
+// whole part taken.
+inline constexpr std::u16string_view divisionColumns[] = {u"Label1", u"Label2", u"Label3"};
+inline constexpr std::u16string_view multiplicationColumns[] = {u"Label4", u"Label5", u"Label14",
+                                                                u"Label6"};
+
+// "Label1" and 3 make "Label1(3)".
+std::u16string cellName(std::u16string_view column, int row);
+
+// The run's own limits, beyond what the shared checks refuse.
+inline constexpr std::u16string_view wholePartTooLargeMessage =
+    u"Целая часть числа должна быть меньше 2 147 483 648!";
+inline constexpr std::u16string_view tooManyDigitsMessage =
+    u"Целая часть числа в новой системе счисления должна иметь не больше 11 цифр!";
+
+struct Action {
+    enum class Kind {
+        Show,       // control made visible
+        Hide,       // control made invisible
+        Empty,      // text of a box set to the empty text
+        Append,     // text appended to a box
+        ShowCell,   // caption of a table cell set to text, then the cell made visible
+        Step,       // step message: text, title
+        InputError, // input error message: text; the handler's following actions empty boxes
+    };
+    Kind kind;
+    std::u16string control; // none for the two messages
+    std::u16string text;
+    std::u16string title; // of a step message
+
+    bool operator==(const Action &) const = default;
+};
+
+// The screen's Load and its repeat label.
+std::vector<Action> decimalToBaseStartState();
+
+// How the number of the number box reads: every character is one digit at its decimal
+// place, letters worth their digit value and every other character worth its
+// leading-number value (0 for a blank, a sign, CR and LF).
+struct DecimalNumber {
+    float whole = 0.0f;      // N: the whole part, the fraction sum's whole part added
+    double fraction = 0.0;   // F: the fraction sum, 0 without a separator
+    bool tooLarge = false;   // N reached 2^31, where whole is not kept
+};
+DecimalNumber readDecimalNumber(const SplitNumber &number);
+
+// numberText: the number box Text1 as typed (line breaks as CR LF); baseText: the base box
+// Text4; separator: the system decimal separator that the table cells are written with.
+std::vector<Action> runDecimalToBase(std::u16string_view numberText, std::u16string_view baseText,
+                                     char16_t separator);
+
+} // namespace numsys::lesson

@@ -1,0 +1,217 @@
+#include "lessons/form3_screen.h"
+
+#include <QLocale>
+
+#include "app/dialogs.h"
+#include "app/fonts.h"
+#include "lessons/decimal_to_base.h"
+#include "lessons/lesson_screens.h"
+
+namespace numsys {
+
+namespace {
+
+const QColor kNavy{0, 0, 128};
+const QColor kOkFrame{0, 0, 192};
+const QColor kCell{255, 255, 128};
+
+QFont sans(double points)
+{
+    return makeFont(QStringLiteral("MS Sans Serif"), points, true);
+}
+
+Label *look(Label *label, double points, const QColor &fore, Qt::Alignment align)
+{
+    label->setFont(sans(points));
+    label->setForeColor(fore);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+// The alignment a table cell has by design; a number too wide for it is shown from its
+// first digit instead, so that what is cut off is its tail, never its start.
+constexpr const char *kDesignAlignment = "designAlignment";
+
+void fitCell(Label *cell)
+{
+    const auto design = Qt::Alignment(cell->property(kDesignAlignment).toInt());
+    const bool fits = cell->fontMetrics().horizontalAdvance(cell->text())
+                      <= cell->contentsRect().width();
+    cell->setAlignment(fits ? design : (Qt::AlignLeft | Qt::AlignTop));
+}
+
+QString qt(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+QString DecimalToBaseScreen::theoryText()
+{
+    return QStringLiteral(
+        "     Для перевода целых чисел из десятичной системы счисления в систему счисления с "
+        "основанием р:\r\n"
+        "   1.Последовательно делить заданное число и получаемые целые части на новое основание "
+        "счисления (р) до тех пор, пока целая часть не станет меньше нового основания "
+        "счисления. \r\n"
+        "   2. Полученные остатки от деления, представленные цифрами из нового счисления, "
+        "записать в виде числа, начиная с последней целой части.\r\n"
+        "      Для перевода правильной десятичной дроби, например, в двоичную следует:\r\n"
+        "   1.Последовательно выполнить умножение исходной десятичной дроби и получаемых дробных "
+        "частей произведений на основание системы до тех пор, пока не получится нулевая дробная "
+        "часть или не будет достигнута необходимая точность вычислений.\r\n"
+        "    2.Записать полученные целые части произведений в прямой последовательности. \r\n"
+        "\r\n"
+        "     Впрочем это можно и не читать.  Введи числа, нажми Ok и сам все увидишь.\r\n");
+}
+
+DecimalToBaseScreen::DecimalToBaseScreen()
+    : Screen(ScreenId::Form3, QStringLiteral("Form3"), kLightOrange, 10890, 9090)
+{
+    MultiLineTextBox *number = addMultiLineTextBox("Text1", 720, 720, 3135, 420);
+    number->setFont(sans(12));
+    number->setAlignment(Qt::AlignHCenter);
+    look(addLabel("Label7", "Введите число", 1560, 480, 1695, 255), 9.75, kNavy, Qt::AlignHCenter);
+    addTextBox("Text4", 3960, 1080, 615, 300)->setFont(sans(9.75));
+    look(addLabel("Label8", "Введите основание", 4080, 720, 2295, 255), 9.75, kNavy,
+         Qt::AlignLeft);
+
+    Shape *okFrame = addShape("Shape31", 7200, 1080, 735, 375, kOkFrame, 1);
+    Label *ok = look(addLabel("Label31", "ok", 7200, 1080, 735, 375), 13.5, Qt::white,
+                     Qt::AlignHCenter);
+    Shape *repeatFrame = addShape("Shape1", 8280, 1080, 735, 375, kNavy, 1);
+    Label *again = look(addLabel("Label16", "повт", 8280, 1080, 735, 375), 12, kNavy,
+                        Qt::AlignHCenter);
+    addHoverFrame(ok, okFrame, 3);
+    addRestingFrame(repeatFrame); // the repeat label has no hover of its own
+    setRestingWidth(2);
+
+    look(addLabel("Label15", theoryText(), 360, 1920, 9855, 6015), 12, kBlue, Qt::AlignLeft);
+
+    // Hidden until a run shows them.
+    std::vector<QWidget *> hidden;
+    hidden.push_back(addTextBox("Text7", 0, 1560, 7695, 375));
+    hidden.push_back(addTextBox("Text6", 0, 2040, 7695, 405));
+    hidden.push_back(look(addLabel("Label12", "Соотвествие чисел в различных системах счисления",
+                                   7920, 1560, 2655, 855),
+                          9.75, Qt::black, Qt::AlignLeft));
+    hidden.push_back(look(addLabel("Label10",
+                                   "Делим нацело, пока частное больше основания. Остаток "
+                                   "записываем-это самое главное!",
+                                   0, 2520, 3735, 735),
+                          9.75, kNavy, Qt::AlignHCenter));
+    auto cell = [&](std::u16string_view column, int row, int left, int top, int width,
+                    Qt::Alignment align) {
+        Label *label = look(addLabel(qt(lesson::cellName(column, row)), QString(), left, top,
+                                     width, 375),
+                            9.75, Qt::black, align);
+        label->setBackColor(kCell);
+        // A number is one line: a wider one is cut off, not broken at its comma.
+        label->setWordWrap(false);
+        label->setProperty(kDesignAlignment, int(label->alignment()));
+        hidden.push_back(label);
+    };
+    // Element 0 of each column stands above row 1 and is never shown.
+    for (int row = 0; row <= lesson::divisionTableRows; ++row)
+        for (int column = 0; column < 3; ++column)
+            cell(lesson::divisionColumns[column], row, 960 * column, 2880 + 480 * row, 855,
+                 Qt::AlignHCenter);
+    hidden.push_back(look(addLabel("Label13",
+                                   "Умножаем число , пока не получится нулевая дробная часть или "
+                                   "не будет достигнута требуемая точность  вычисления. "
+                                   "Записываем целую часть.",
+                                   6840, 2760, 3855, 1335),
+                          9.75, kNavy, Qt::AlignLeft));
+    struct Column {
+        int left;
+        int width;
+        Qt::Alignment align;
+    };
+    const Column multiplication[] = {{6840, 975, Qt::AlignLeft},
+                                     {7920, 855, Qt::AlignHCenter},
+                                     {8880, 855, Qt::AlignLeft},
+                                     {9840, 855, Qt::AlignHCenter}};
+    for (int row = 0; row <= lesson::multiplicationTableRows; ++row)
+        for (int column = 0; column < 4; ++column)
+            cell(lesson::multiplicationColumns[column], row, multiplication[column].left,
+                 3840 + 480 * row, multiplication[column].width, multiplication[column].align);
+    hidden.push_back(look(addLabel("Label9", " А это ответ!", 4560, 6840, 6135, 375), 12, kNavy,
+                          Qt::AlignHCenter));
+    TextBox *result = addTextBox("Text2", 4560, 7200, 6135, 495);
+    result->setFont(sans(12));
+    result->setAlignment(Qt::AlignCenter);
+    hidden.push_back(result);
+    for (QWidget *w : hidden)
+        w->setVisible(false);
+
+    PictureButton *back = addReturnButton(10200, 8160);
+    connect(back, &QAbstractButton::clicked, this,
+            [this] { returnToContents(ReturnOrder::HideThenShow); });
+    connect(ok, &Label::mouseDown, this, &DecimalToBaseScreen::runLesson);
+    connect(again, &Label::mouseDown, this,
+            [this] { play(lesson::decimalToBaseStartState()); });
+}
+
+void DecimalToBaseScreen::load()
+{
+    play(lesson::decimalToBaseStartState());
+}
+
+void DecimalToBaseScreen::runLesson()
+{
+    const QString separator = QLocale().decimalPoint();
+    play(lesson::runDecimalToBase(textOf(QStringLiteral("Text1")).toStdU16String(),
+                                  textOf(QStringLiteral("Text4")).toStdU16String(),
+                                  separator.isEmpty() ? u',' : char16_t(separator.at(0).unicode())));
+}
+
+void DecimalToBaseScreen::play(const std::vector<lesson::Action> &actions)
+{
+    using Kind = lesson::Action::Kind;
+    for (const lesson::Action &a : actions) {
+        const QString name = QString::fromStdU16String(a.control);
+        const QString text = QString::fromStdU16String(a.text);
+        QWidget *target = name.isEmpty() ? nullptr : control(name);
+        Q_ASSERT(name.isEmpty() || target);
+        if (!name.isEmpty() && !target)
+            continue;
+        switch (a.kind) {
+        case Kind::Show:
+            target->setVisible(true);
+            break;
+        case Kind::Hide:
+            target->setVisible(false);
+            break;
+        case Kind::Empty:
+            setTextOf(name, QString());
+            break;
+        case Kind::Append:
+            setTextOf(name, textOf(name) + text);
+            // A row longer than its box shows from its start, as the rows are read.
+            if (auto *line = qobject_cast<QLineEdit *>(target))
+                line->setCursorPosition(0);
+            break;
+        case Kind::ShowCell:
+            if (auto *cell = qobject_cast<Label *>(target)) {
+                cell->setText(text);
+                fitCell(cell);
+            }
+            target->setVisible(true);
+            break;
+        case Kind::Step:
+            dialogs::step(this, text, QString::fromStdU16String(a.title));
+            break;
+        case Kind::InputError:
+            dialogs::inputError(this, text);
+            break;
+        }
+    }
+}
+
+Screen *makeForm3()
+{
+    return new DecimalToBaseScreen;
+}
+
+} // namespace numsys

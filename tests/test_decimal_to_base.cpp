@@ -1,0 +1,514 @@
+// The decimal-to-base-p lesson's start state and runs, played onto a model of the screen
+// that records what is visible whenever a message opens.
+#include "lessons/decimal_to_base.h"
+#include "tests/utf8.h"
+
+#include <QString>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace numsys::lesson;
+
+using numsys::testing::utf8;
+
+namespace {
+
+// "·" stands for one blank in result texts.
+std::string dots(std::string text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == ' ' ? std::string("·") : std::string(1, c);
+    return out;
+}
+
+// What a learner sees of the screen at one moment, in a form that prints well.
+struct Seen {
+    std::string message; // "title: text", or "error: text"; empty for the end of the run
+    std::vector<std::string> division;       // visible rows as "12|2|0", a hidden cell empty
+    std::vector<std::string> multiplication; // likewise "0,5|2|1|1"
+    std::string result;                      // Text2 with · for blanks, "-" while hidden
+
+    bool operator==(const Seen &) const = default;
+};
+
+void PrintTo(const Seen &s, std::ostream *os)
+{
+    *os << "{" << s.message << " | D:";
+    for (const auto &r : s.division)
+        *os << " [" << r << "]";
+    *os << " | M:";
+    for (const auto &r : s.multiplication)
+        *os << " [" << r << "]";
+    *os << " | R: " << s.result << "}";
+}
+
+// The screen as the actions leave it: visibility and text of every control touched.
+struct Board {
+    std::map<std::u16string, bool> shown;
+    std::map<std::u16string, std::u16string> text;
+    std::vector<Seen> seen;
+
+    Board()
+    {
+        shown[u"Label15"] = true; // the theory text, shown at creation
+        play(decimalToBaseStartState());
+        seen.clear();
+    }
+
+    bool visible(const std::u16string &name) const
+    {
+        const auto it = shown.find(name);
+        return it != shown.end() && it->second;
+    }
+    std::string textOf(const std::u16string &name) const
+    {
+        const auto it = text.find(name);
+        return it == text.end() ? std::string() : utf8(it->second);
+    }
+
+    std::vector<std::string> rows(std::span<const std::u16string_view> columns, int count) const
+    {
+        std::vector<std::string> out;
+        for (int row = 1; row <= count; ++row) {
+            std::string line;
+            bool any = false;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const std::u16string name = cellName(columns[c], row);
+                if (c > 0)
+                    line += "|";
+                if (visible(name)) {
+                    any = true;
+                    line += textOf(name);
+                }
+            }
+            if (any)
+                out.push_back(line);
+        }
+        return out;
+    }
+
+    Seen now(std::string message) const
+    {
+        return {std::move(message), rows(divisionColumns, divisionTableRows),
+                rows(multiplicationColumns, multiplicationTableRows),
+                visible(u"Text2") ? dots(textOf(u"Text2")) : "-"};
+    }
+
+    void play(const std::vector<Action> &actions)
+    {
+        for (const Action &a : actions) {
+            switch (a.kind) {
+            case Action::Kind::Show:
+                shown[a.control] = true;
+                break;
+            case Action::Kind::Hide:
+                shown[a.control] = false;
+                break;
+            case Action::Kind::Empty:
+                text[a.control].clear();
+                break;
+            case Action::Kind::Append:
+                text[a.control] += a.text;
+                break;
+            case Action::Kind::ShowCell:
+                text[a.control] = a.text;
+                shown[a.control] = true;
+                break;
+            case Action::Kind::Step:
+                seen.push_back(now(utf8(a.title) + ": " + utf8(a.text)));
+                break;
+            case Action::Kind::InputError:
+                seen.push_back(now("error: " + utf8(a.text)));
+                break;
+            }
+        }
+    }
+
+    // One run of the ok label; the last entry is the screen after the run.
+    std::vector<Seen> run(std::u16string_view number, std::u16string_view base)
+    {
+        seen.clear();
+        play(runDecimalToBase(number, base, u','));
+        seen.push_back(now(""));
+        return seen;
+    }
+};
+
+const std::string division = "Целая часть: Эх раз, еще раз! ";
+const std::string lastDivision = "Первый этап.: Еще разок! ";
+const std::string remainders = "Ответ.: В ответ остатки, обратно порядку их получения.";
+const std::string multiplying = "Дробная часть: Умножаем";
+const std::string wholeParts = "Ответ.: В ответ целые части, согласно порядку их получения.";
+
+TEST(DecimalToBaseSteps, TwelveInBaseTwoShowsEachRemainderAfterItsMessage)
+{
+    Board board;
+    const std::vector<Seen> expected{
+        {division, {"12|2|"}, {}, "-"},
+        {division, {"12|2|0", "6|2|"}, {}, "-"},
+        {division, {"12|2|0", "6|2|0", "3|2|"}, {}, "-"},
+        {lastDivision, {"12|2|0", "6|2|0", "3|2|1", "1|2|"}, {}, "-"},
+        {remainders, {"12|2|0", "6|2|0", "3|2|1", "1|2|1"}, {}, "-"},
+        {"", {"12|2|0", "6|2|0", "3|2|1", "1|2|1"}, {}, "·1·1·0·0"},
+    };
+    EXPECT_EQ(board.run(u"12", u"2"), expected);
+    EXPECT_TRUE(board.visible(u"Label10"));
+    EXPECT_TRUE(board.visible(u"Label9"));
+    EXPECT_FALSE(board.visible(u"Label13")) << "no separator: the fraction is not begun";
+    for (const char16_t *hidden : {u"Text6", u"Text7", u"Label12"})
+        EXPECT_FALSE(board.visible(hidden)) << utf8(hidden);
+    EXPECT_EQ(board.textOf(u"Text7"), " 0  1 ") << "filled although hidden";
+}
+
+TEST(DecimalToBaseSteps, HalfInBaseTwoGoesOnToTheFraction)
+{
+    for (const char16_t *number : {u"0.5", u"0,5"}) {
+        SCOPED_TRACE(utf8(number));
+        Board board;
+        const std::vector<Seen> expected{
+            {lastDivision, {"0|2|"}, {}, "-"},
+            {remainders, {"0|2|0"}, {}, "-"},
+            {multiplying, {"0|2|0"}, {"0,5|2||"}, "·0"},
+            {wholeParts, {"0|2|0"}, {"0,5|2|1|1"}, "·0"},
+            {"", {"0|2|0"}, {"0,5|2|1|1"}, "·0,·1"},
+        };
+        EXPECT_EQ(board.run(number, u"2"), expected);
+        EXPECT_TRUE(board.visible(u"Label13"));
+    }
+}
+
+TEST(DecimalToBaseSteps, BaseAboveTenShowsTheCorrespondenceRowsBeforeTheFirstRow)
+{
+    Board board;
+    board.play(runDecimalToBase(u"26", u"16", u','));
+    ASSERT_EQ(board.seen.size(), 3u);
+    EXPECT_EQ(board.seen[0], (Seen{division, {"26|16|"}, {}, "-"}));
+    EXPECT_EQ(board.seen[1], (Seen{lastDivision, {"26|16|10", "1|16|"}, {}, "-"}));
+    EXPECT_EQ(board.seen[2].message, remainders);
+    EXPECT_EQ(board.now("").result, "·1A");
+    for (const char16_t *row : {u"Text6", u"Text7", u"Label12"})
+        EXPECT_TRUE(board.visible(row)) << utf8(row);
+    EXPECT_EQ(board.textOf(u"Text7"),
+              " 0  1  2  3  4  5  6  7  8  9  10  11  12  13  14  15 ");
+    EXPECT_EQ(board.textOf(u"Text6"),
+              " 0  1  2  3  4  5  6  7  8  9  A    B    C    D    E    F   ");
+}
+
+// The screen after a whole run, and the order of its messages.
+struct EndCase {
+    std::u16string number;
+    std::u16string base;
+    std::vector<std::string> division;
+    std::vector<std::string> multiplication;
+    std::string result;
+};
+
+void PrintTo(const EndCase &c, std::ostream *os)
+{
+    *os << '"' << utf8(c.number) << "\" in base \"" << utf8(c.base) << '"';
+}
+
+class WholeRuns : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(WholeRuns, EndWithTheirRowsAndResult)
+{
+    const EndCase &c = GetParam();
+    Board board;
+    const std::vector<Seen> seen = board.run(c.number, c.base);
+    EXPECT_EQ(seen.back(), (Seen{"", c.division, c.multiplication, c.result}));
+
+    // One message per row and one before each part of the answer, in order.
+    std::vector<std::string> messages;
+    for (std::size_t i = 0; i + 1 < c.division.size(); ++i)
+        messages.push_back(division);
+    messages.push_back(lastDivision);
+    messages.push_back(remainders);
+    const bool fraction = c.result.find(',') != std::string::npos;
+    for (std::size_t i = 0; i < c.multiplication.size(); ++i)
+        messages.push_back(multiplying);
+    if (fraction)
+        messages.push_back(wholeParts);
+    messages.push_back("");
+    std::vector<std::string> actual;
+    for (const Seen &s : seen)
+        actual.push_back(s.message);
+    EXPECT_EQ(actual, messages);
+    EXPECT_EQ(board.visible(u"Label13"), fraction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, WholeRuns,
+    ::testing::Values(
+        EndCase{u"12", u"2", {"12|2|0", "6|2|0", "3|2|1", "1|2|1"}, {}, "·1·1·0·0"},
+        EndCase{u"26", u"16", {"26|16|10", "1|16|1"}, {}, "·1A"},
+        EndCase{u" ", u"7", {"0|7|0"}, {}, "·0"},
+        EndCase{u"3", u"2.5", {"3|2,5|1", "1|2,5|1"}, {}, "·1·1"},
+        EndCase{u"2047", u"2",
+                {"2047|2|1", "1023|2|1", "511|2|1", "255|2|1", "127|2|1", "63|2|1", "31|2|1",
+                 "15|2|1", "7|2|1", "3|2|1", "1|2|1"},
+                {},
+                "·1·1·1·1·1·1·1·1·1·1·1"},
+        EndCase{u"255", u"16", {"255|16|15", "15|16|15"}, {}, "FF"},
+        EndCase{u"31", u"32", {"31|32|31"}, {}, "V"},
+        EndCase{u"1A", u"2", {"20|2|0", "10|2|0", "5|2|1", "2|2|0", "1|2|1"}, {}, "·1·0·1·0·0"},
+        EndCase{u"-5", u"2", {"5|2|1", "2|2|0", "1|2|1"}, {}, "·1·0·1"},
+        EndCase{u"12\r\n", u"10", {"1200|10|0", "120|10|0", "12|10|2", "1|10|1"}, {},
+                "·1·2·0·0"},
+        EndCase{u"5,", u"2", {"5|2|1", "2|2|0", "1|2|1"}, {}, "·1·0·1,"},
+        EndCase{u"0.1", u"2", {"0|2|0"},
+                {"0,1|2|0,2|0", "0,2|2|0,4|0", "0,4|2|0,8|0", "0,8|2|1,6|1", "0,6|2|1,2|1"},
+                "·0,·0·0·0·1·1"},
+        EndCase{u"0,75", u"16", {"0|16|0"}, {"0,75|16|12|12"}, "·0,C"},
+        EndCase{u"0.Z", u"2", {"3|2|1", "1|2|1"}, {"3,5|2|7|7"}, "·1·1,·7"},
+        EndCase{u"1000000.99", u"10",
+                {"1000001|10|1", "100000|10|0", "10000|10|0", "1000|10|0", "100|10|0", "10|10|0",
+                 "1|10|1"},
+                {"0,99|10|9,9|9", "0,9|10|9|9"},
+                "·1·0·0·0·0·0·1,·9·9"},
+        EndCase{u"16777217", u"10",
+                {"1,677722E+07|10|6", "1677721|10|1", "167772|10|2", "16777|10|7", "1677|10|7",
+                 "167|10|7", "16|10|6", "1|10|1"},
+                {},
+                "·1·6·7·7·7·2·1·6"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, WholeRuns,
+    ::testing::Values(
+        // 3^11 - 1: eleven digits, the most the table holds
+        EndCase{u"177146", u"3",
+                {"177146|3|2", "59048|3|2", "19682|3|2", "6560|3|2", "2186|3|2", "728|3|2",
+                 "242|3|2", "80|3|2", "26|3|2", "8|3|2", "2|3|2"},
+                {},
+                "·2·2·2·2·2·2·2·2·2·2·2"},
+        // 2^30 in base 32: dividends written in exponent form from ten million on
+        EndCase{u"1073741824", u"32",
+                {"1,073742E+09|32|0", "3,355443E+07|32|0", "1048576|32|0", "32768|32|0",
+                 "1024|32|0", "32|32|0", "1|32|1"},
+                {},
+                "·1·0·0·0·0·0·0"},
+        // leading zeros and blanks add nothing, however many
+        EndCase{std::u16string(400, u'0') + u"5", u"2", {"5|2|1", "2|2|0", "1|2|1"}, {},
+                "·1·0·1"},
+        EndCase{u"1." + std::u16string(400, u'0') + u"5", u"2", {"1|2|1"}, {}, "·1,"},
+        // a fraction digit beyond the letters is written as a number
+        // "x" is worth 65 at its decimal place: the fraction sum is 6.5
+        EndCase{u".x", u"32", {"6|32|6"}, {"6,5|32|208|208"}, "·6,·208"}));
+
+TEST(DecimalToBaseReading, EveryCharacterIsADigitWithADecimalWeight)
+{
+    struct Case {
+        std::u16string integer;
+        std::u16string fraction;
+        bool separator;
+        float whole;
+        double fraction_;
+    };
+    const Case cases[] = {
+        {u"1A", u"", false, 20.0f, 0.0},
+        {u"", u"", false, 0.0f, 0.0},
+        {u"", u"", true, 0.0f, 0.0},
+        {u"12\r\n", u"", false, 1200.0f, 0.0},
+        {u"a", u"", false, 42.0f, 0.0},
+        {u":?", u"", false, 38.0f, 0.0},
+        {u"+-", u"", false, 0.0f, 0.0},
+        {u"0", u"Z", true, 3.0f, 3.5},
+        {u"16777217", u"", false, 16777216.0f, 0.0},
+        {u"1000000", u"99", true, 1000001.0f, 0.99},
+        {u"2", u"25", true, 2.0f, 0.25},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(utf8(c.integer) + "." + utf8(c.fraction));
+        const DecimalNumber read = readDecimalNumber({c.integer, c.fraction, c.separator});
+        EXPECT_FALSE(read.tooLarge);
+        EXPECT_EQ(read.whole, c.whole);
+        EXPECT_DOUBLE_EQ(read.fraction, c.fraction_);
+    }
+}
+
+TEST(DecimalToBaseReading, WholePartsFrom2To31AreTooLarge)
+{
+    const std::u16string tooLarge[] = {
+        u"2147483648", u"2147483647" /* rounds to 2^31 as a float */, u"1" + std::u16string(10, u'0'),
+        u"Z" + std::u16string(400, u'0'), std::u16string(1000, u'я'), u"1" + std::u16string(400, u'0')};
+    for (const auto &integer : tooLarge) {
+        SCOPED_TRACE(utf8(integer.substr(0, 20)));
+        EXPECT_TRUE(readDecimalNumber({integer, u"", false}).tooLarge);
+    }
+    EXPECT_FALSE(readDecimalNumber({u"2147483520", u"", false}).tooLarge);
+    EXPECT_TRUE(readDecimalNumber({u"2147483583", u"", false}).tooLarge)
+        << "each partial sum is rounded to a float, and one of them reaches 2^31";
+}
+
+// ---- refused runs
+
+struct RefusalCase {
+    std::u16string number;
+    std::u16string base;
+    std::string message;
+    std::vector<std::string> emptied; // after the message, in order
+    bool rowsShown;                   // the correspondence rows, while the message is open
+    std::string values;               // Text7 while the message is open
+};
+
+void PrintTo(const RefusalCase &c, std::ostream *os)
+{
+    *os << '"' << utf8(c.number.substr(0, 30)) << "\" in base \"" << utf8(c.base) << '"';
+}
+
+class RefusedRuns : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedRuns, ShowOneMessageAfterTheStartOfTheRunAndEmptyTheirBoxes)
+{
+    const RefusalCase &c = GetParam();
+    Board board;
+    board.run(u"2047", u"16"); // a finished run first: its rows must be hidden again
+    board.text[u"Text1"] = c.number;
+    board.text[u"Text4"] = c.base;
+    const std::vector<Action> actions = runDecimalToBase(c.number, c.base, u',');
+    const auto error = std::find_if(actions.begin(), actions.end(), [](const Action &a) {
+        return a.kind == Action::Kind::InputError;
+    });
+    ASSERT_NE(error, actions.end());
+    EXPECT_EQ(utf8(error->text), c.message);
+    std::vector<std::string> emptied;
+    for (auto it = error + 1; it != actions.end(); ++it) {
+        EXPECT_EQ(it->kind, Action::Kind::Empty);
+        emptied.push_back(utf8(it->control));
+    }
+    EXPECT_EQ(emptied, c.emptied);
+    for (auto it = actions.begin(); it != error; ++it)
+        EXPECT_NE(it->kind, Action::Kind::Step) << "no step before the refusal";
+
+    const std::vector<Seen> seen = board.run(c.number, c.base);
+    ASSERT_EQ(seen.size(), 2u);
+    // the earlier run showed the answer: the box is emptied, not hidden
+    EXPECT_EQ(seen[0], (Seen{"error: " + c.message, {}, {}, ""}));
+    EXPECT_EQ(board.visible(u"Text7"), c.rowsShown);
+    EXPECT_EQ(board.visible(u"Text6"), c.rowsShown);
+    EXPECT_EQ(board.visible(u"Label12"), c.rowsShown);
+    EXPECT_EQ(board.textOf(u"Text7"), c.values);
+    for (const char16_t *hidden : {u"Label15", u"Label10", u"Label13"})
+        EXPECT_FALSE(board.visible(hidden)) << utf8(hidden);
+    EXPECT_TRUE(board.visible(u"Label9"));
+    EXPECT_EQ(board.textOf(u"Text2"), "");
+}
+
+const std::string values16 = " 0  1  2  3  4  5  6  7  8  9  10  11  12  13  14  15 ";
+const std::string values10 = " 0  1  2  3  4  5  6  7  8  9 ";
+
+// The first run in base 16 showed the correspondence rows: no step of a later run hides them.
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedRuns,
+    ::testing::Values(
+        RefusalCase{u"", u"40", "Введите число!", {}, true, ""},
+        RefusalCase{u"12", u"1", "Такого основания не может быть!", {"Text4"}, true, ""},
+        RefusalCase{u"12", u"0", "Такого основания не может быть!", {"Text4"}, true, ""},
+        RefusalCase{u"12", u"", "Такого основания не может быть!", {"Text4"}, true, ""},
+        RefusalCase{u"12", u"33", "Такое основания неиспользуется!", {"Text4"}, true, ""},
+        RefusalCase{u"2048", u"2", utf8(tooManyDigitsMessage), {"Text1"}, true, " 0  1 "},
+        RefusalCase{u"177147", u"3", utf8(tooManyDigitsMessage), {"Text1"}, true, " 0  1  2 "},
+        RefusalCase{u"99999999999", u"10", utf8(wholePartTooLargeMessage), {"Text1"}, true,
+                    values10},
+        RefusalCase{u"2147483647", u"16", utf8(wholePartTooLargeMessage), {"Text1"}, true,
+                    values16},
+        RefusalCase{u"2147483648,5", u"32", utf8(wholePartTooLargeMessage), {"Text1"}, true,
+                    values16 + " 16  17  18  19  20  21  22  23  24  25  26  27  28  29  30  31 "},
+        RefusalCase{std::u16string(5000, u'Z'), u"2", utf8(wholePartTooLargeMessage), {"Text1"},
+                    true, " 0  1 "}));
+
+TEST(DecimalToBaseStart, HidesEverythingAndLeavesTheTheoryText)
+{
+    Board board;
+    for (auto &[name, text] : board.text)
+        text = u"old";
+    board.text[u"Label1(1)"] = u"old";
+    for (auto &[name, shown] : board.shown)
+        shown = true;
+    board.play(decimalToBaseStartState());
+    for (const char16_t *box : {u"Text4", u"Text1", u"Text2", u"Text6", u"Text7"})
+        EXPECT_EQ(board.textOf(box), "") << utf8(box);
+    for (const auto &[name, shown] : board.shown)
+        EXPECT_EQ(shown, name == u"Label15") << utf8(name);
+    // all eleven and all five rows, both hints, the rows and their caption, the answer
+    EXPECT_EQ(board.shown.size(), 11u * 3 + 5u * 4 + 8u);
+    // the cells keep their captions while hidden
+    EXPECT_EQ(board.textOf(u"Label1(1)"), "old");
+}
+
+TEST(DecimalToBaseStart, ARunEmptiesOnlyWhatItRefills)
+{
+    const std::vector<Action> actions = runDecimalToBase(u"", u"16", u',');
+    std::vector<std::string> emptied;
+    for (const Action &a : actions)
+        if (a.kind == Action::Kind::Empty)
+            emptied.push_back(utf8(a.control));
+    EXPECT_EQ(emptied, (std::vector<std::string>{"Text2", "Text6", "Text7"}));
+}
+
+TEST(DecimalToBaseFormat, CellsUseTheGivenSeparator)
+{
+    Board board;
+    board.seen.clear();
+    board.play(runDecimalToBase(u"0.4", u"2.5", u'.'));
+    EXPECT_EQ(board.now("").multiplication, std::vector<std::string>{"0.4|2.5|1|1"});
+    EXPECT_EQ(board.now("").division, std::vector<std::string>{"0|2.5|0"});
+    EXPECT_EQ(board.now("").result, "·0,·1") << "the answer's comma is always a comma";
+}
+
+// Random texts through whole runs: every run ends in a result or one input error message,
+// and no text is anything but a number.
+TEST(DecimalToBaseFuzz, EveryRunEndsSoundly)
+{
+    std::mt19937 random(20261222);
+    const std::u16string alphabet = u"0123456789012345678901234567890123456789.,AZazVя:? -+\r\n";
+    const std::vector<std::u16string> bases{u"2", u"2.5", u"3", u"7", u"8", u"10", u"10.5",
+                                            u"16", u"31.5", u"32", u"33", u"", u"1", u"1e400"};
+    int results = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::u16string number;
+        for (int i = std::uniform_int_distribution<int>(0, round % 10 ? 10 : 40)(random); i > 0;
+             --i)
+            number += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(
+                random)];
+        const std::u16string &base =
+            bases[std::uniform_int_distribution<std::size_t>(0, bases.size() - 1)(random)];
+        const std::string context = "\"" + utf8(number) + "\" base \"" + utf8(base) + "\"";
+        const std::vector<Action> actions = runDecimalToBase(number, base, u',');
+        int errors = 0;
+        for (const Action &a : actions) {
+            errors += a.kind == Action::Kind::InputError;
+            const QString t = QString::fromStdU16String(a.text).toLower();
+            ASSERT_FALSE(t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan")))
+                << context;
+            if (a.kind == Action::Kind::ShowCell) {
+                ASSERT_FALSE(a.text.empty()) << context;
+                ASSERT_EQ(a.text.find_first_not_of(u"0123456789,E+-"), std::u16string::npos)
+                    << context << " " << utf8(a.text);
+            }
+        }
+        ASSERT_LE(errors, 1) << context;
+        if (errors == 0) {
+            ++results;
+            auto count = [&actions](std::u16string_view prefix) {
+                return std::count_if(actions.begin(), actions.end(), [prefix](const Action &a) {
+                    return a.kind == Action::Kind::ShowCell && a.control.starts_with(prefix);
+                });
+            };
+            ASSERT_GE(count(u"Label3("), 1) << context;
+            ASSERT_LE(count(u"Label3("), 11) << context;
+            ASSERT_LE(count(u"Label6("), 5) << context;
+            const auto answer = std::find_if(actions.begin(), actions.end(), [](const Action &a) {
+                return a.kind == Action::Kind::Append && a.control == u"Text2";
+            });
+            ASSERT_NE(answer, actions.end()) << context;
+        }
+    }
+    EXPECT_GT(results, 1500);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "app/navigator.h"
+#include "app/screen.h"
+#include "tools/screenshot_scenes.h"
+
+namespace numsys::tools {
+
+namespace {
+
+QWidget *run(const QString &number, const QString &base)
+{
+    Screen *s = Navigator::instance().show(ScreenId::Form3);
+    typeInto(s, "Text1", number);
+    typeInto(s, "Text4", base);
+    pressLabel(s, "Label31");
+    return s;
+}
+
+} // namespace
+
+// The states the tests reach.
+std::vector<Scene> form3Scenes()
+{
+    return {
+        {"Form3-run-twelve-base-2", [] { return run("12", "2"); }},
+        {"Form3-run-letters-base-16", [] { return run("26", "16"); }},
+        {"Form3-run-fraction-five-rows", [] { return run("0.1", "2"); }},
+        {"Form3-run-fraction-letter", [] { return run("0.Z", "2"); }},
+        {"Form3-run-eleven-rows", [] { return run("2047", "2"); }},
+        {"Form3-run-exponent-cell", [] { return run("16777217", "10"); }},
+        {"Form3-run-long-fraction-base-32", [] { return run("1000000.99", "32"); }},
+        {"Form3-refused-too-many-digits", [] { return run("2048", "2"); }},
+        {"Form3-hovered-then-repeat",
+         [] {
+             QWidget *s = run("0,75", "16");
+             hoverOver(s, "Label31");
+             pressLabel(s, "Label16");
+             return s;
+         }},
+    };
+}
+
+const SceneRegistration registration{"Form3", form3Scenes};
+
+} // namespace numsys::tools
