@@ -218,4 +218,14 @@ bool drawQuestionPictures(std::span<const QuestionPicturePlace> pictures,
     return ok;
 }
 
+qreal markupWidth(const QString &line, const QuestionStyle &style)
+{
+    return Typesetter(style.pointSize, style.bold).widthOf(line);
+}
+
+qreal drawMarkup(QPainter &p, const QString &line, QPointF start, const QuestionStyle &style)
+{
+    return Typesetter(style.pointSize, style.bold).drawLine(p, line, start.x(), start.y());
+}
+
 } // namespace numsys::tools

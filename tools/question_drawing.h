@@ -7,6 +7,7 @@
 // base of a number), "*...*" is italic, "`...`" is the formula typeface.
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QtGlobal>
 #include <array>
 #include <span>
@@ -45,5 +46,10 @@ bool drawQuestionPictures(std::span<const QuestionPicturePlace> pictures,
                           const std::array<QuestionRowPlace, kQuestionRows> &rows,
                           std::span<const QuestionText> questions, const QuestionStyle &style,
                           const QDir &out);
+
+// One line of the markup above in a style's typeface, for pictures laid out otherwise: its
+// width, and drawing it from its left end on a baseline, giving back where it ends.
+qreal markupWidth(const QString &line, const QuestionStyle &style);
+qreal drawMarkup(QPainter &p, const QString &line, QPointF start, const QuestionStyle &style);
 
 } // namespace numsys::tools

@@ -1,0 +1,207 @@
+// The pictures of "Тест N4": ten question pictures of two or three lines of text, and the
+// worked solution of a like task that the example label shows over the question rows.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <vector>
+
+#include "app/fonts.h"
+#include "app/twips.h"
+#include "knowledge_tests/test4_layout.h"
+#include "tools/drawings.h"
+#include "tools/question_drawing.h"
+
+namespace numsys::tools {
+
+namespace {
+
+// Lines as the pictures break them. Every number in them is decimal: no base to write.
+const std::array<std::vector<const char16_t *>, 10> &questions()
+{
+    static const char16_t *const basesOf = u"Укажите через запятую в порядке возрастания все основания систем";
+    static const char16_t *const numbersUpTo = u"Укажите через запятую в порядке возрастания все десятичные числа,";
+    static const std::array<std::vector<const char16_t *>, 10> q{{
+        {basesOf, u"счисления, в которых запись числа 40 оканчивается на 4."},
+        {u"В системе счисления с некоторым основанием число десятичное 25",
+         u"записывается как 100. Найдите это основание."},
+        {basesOf, u"счисления, в которых запись числа 27 оканчивается на 3."},
+        {numbersUpTo, u"не превосходящие 26, запись которых в троичной системе счисления",
+         u"оканчивается на 22?"},
+        {numbersUpTo, u"не превосходящие 30, запись которых в четверичной системе",
+         u"счисления оканчивается на 31?"},
+        {basesOf, u"счисления, в которых запись числа 22 оканчивается на 4."},
+        {u"В системе счисления с некоторым основанием число 12 записывается в",
+         u"виде 110. Укажите это основание."},
+        {basesOf, u"счисления, в которых запись числа 39 оканчивается на 3."},
+        {basesOf, u"счисления, в которых запись числа 29 оканчивается на 5."},
+        {u"В системе счисления с некоторым основанием десятичное число 129",
+         u"записывается как 1004. Укажите это основание."},
+    }};
+    return q;
+}
+
+constexpr qreal kTextLeft = 4;
+
+// The part of a picture that its box shows: inside a one-pixel border, the rest cut off.
+QSizeF visiblePart(const TwipsPlace &box, QSize picture)
+{
+    return {qMin<qreal>(px(box.width) - 2, picture.width()),
+            qMin<qreal>(px(box.height) - 2, picture.height())};
+}
+
+bool drawQuestion(int number, const QDir &out)
+{
+    const QuestionPicturePlace &place = test4::kPictures[size_t(number - 1)];
+    const QuestionStyle style;
+    QImage image = whitePicture(580, 80);
+    const QSizeF visible = visiblePart(place.box, image.size());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+
+    bool ok = true;
+    qreal baseline = style.firstBaseline;
+    for (const char16_t *text : questions()[size_t(number - 1)]) {
+        const QString line = QString::fromUtf16(text);
+        if (kTextLeft + markupWidth(line, style) > visible.width()) {
+            qWarning("question %d: \"%s\" is wider than its picture box", number, qPrintable(line));
+            ok = false;
+        }
+        drawMarkup(p, line, {kTextLeft, baseline}, style);
+        baseline += style.lineSpacing;
+    }
+    const qreal descent = QFontMetricsF(makeFont(QStringLiteral("Arial"), style.pointSize, true)).descent();
+    if (baseline - style.lineSpacing + descent > visible.height()) {
+        qWarning("question %d runs off the bottom of its picture box", number);
+        ok = false;
+    }
+    p.end();
+    return writeJpeg(image, out, QString::fromLatin1(place.asset)) && ok;
+}
+
+// The worked example: a task like questions 1, 3, 6, 8 and 9, solved by trying the lengths
+// of the number's form in base y. "_3" is the subscript of a base, `...` a formula.
+class ExampleSheet {
+public:
+    ExampleSheet() : image_(whitePicture(502, 444)), p_(&image_)
+    {
+        p_.setRenderHint(QPainter::TextAntialiasing);
+        p_.setPen(Qt::black);
+    }
+
+    void line(const char16_t *text, qreal indent = 0)
+    {
+        y_ += kSpacing;
+        const QString markup = QString::fromUtf16(text);
+        check(kLeft + indent + markupWidth(markup, body_), markup);
+        drawMarkup(p_, markup, {kLeft + indent, y_}, body_);
+    }
+
+    void gap(qreal pixels) { y_ += pixels; }
+
+    void heading(const char16_t *text)
+    {
+        y_ += kSpacing + 14;
+        const QString markup = QString::fromUtf16(text);
+        const qreal w = markupWidth(markup, heading_);
+        drawMarkup(p_, markup, {(image_.width() - w) / 2, y_}, heading_);
+        y_ += 8;
+    }
+
+    // The pairs of a two-digit form: base y and first digit x; a struck pair is shaded
+    // red with its reason beside it.
+    struct Pair {
+        const char16_t *y, *x;
+        bool struck;
+    };
+    void pairs(std::initializer_list<Pair> rows, const char16_t *struckReason)
+    {
+        constexpr qreal left = kLeft + 60, cell = 56, height = 22;
+        qreal top = y_ + 8;
+        auto row = [&](const char16_t *a, const char16_t *b, bool struck) {
+            const QRectF first(left, top, cell, height), second(left + cell, top, cell, height);
+            if (struck) {
+                p_.fillRect(first.united(second), QColor(255, 140, 140));
+                const QString reason = QString::fromUtf16(struckReason);
+                drawMarkup(p_, reason, {second.right() + 12, top + 16}, body_);
+                check(second.right() + 12 + markupWidth(reason, body_), reason);
+            }
+            p_.drawRect(first);
+            p_.drawRect(second);
+            for (const auto &[rect, text] : {std::pair{first, a}, std::pair{second, b}}) {
+                const QString markup = QString::fromUtf16(text);
+                drawMarkup(p_, markup, {rect.center().x() - markupWidth(markup, body_) / 2, top + 16}, body_);
+            }
+            top += height;
+        };
+        row(u"`y`", u"`x`", false);
+        for (const Pair &pair : rows)
+            row(pair.y, pair.x, pair.struck);
+        y_ = top + 4;
+    }
+
+    bool write(const QDir &out)
+    {
+        if (y_ + 8 > image_.height()) {
+            qWarning("the example runs off its picture");
+            ok_ = false;
+        }
+        p_.end();
+        return writeJpeg(image_, out, QString::fromLatin1(test4::kExample.asset)) && ok_;
+    }
+
+private:
+    static constexpr qreal kLeft = 10, kSpacing = 22;
+
+    void check(qreal right, const QString &what)
+    {
+        if (right <= image_.width() - kLeft)
+            return;
+        qWarning("example: \"%s\" is wider than its picture", qPrintable(what));
+        ok_ = false;
+    }
+
+    QImage image_;
+    QPainter p_;
+    QuestionStyle body_{.pointSize = 9.75};
+    QuestionStyle heading_{.pointSize = 12};
+    qreal y_ = 0;
+    bool ok_ = true;
+};
+
+bool drawExample(const QDir &out)
+{
+    ExampleSheet s;
+    s.line(u"Укажите через запятую в порядке возрастания все основания систем");
+    s.line(u"счисления, в которых запись числа 23 заканчивается на 2.");
+    s.heading(u"Решение");
+    s.line(u"Последняя цифра записи 2, поэтому основание `y` больше 2.");
+    s.gap(4);
+    s.line(u"1) Запись двузначная: `x2` в системе с основанием `y`. Тогда");
+    s.line(u"`x·y + 2 = 23`,   `x·y = 21`,   и цифра `x` меньше основания: `y > x`.", 20);
+    s.pairs({{u"21", u"1", false}, {u"7", u"3", false}, {u"3", u"7", true}}, u"уже нельзя");
+    s.gap(4);
+    s.line(u"2) Запись трёхзначная: `zx2`. Тогда");
+    s.line(u"`z·y² + x·y + 2 = 23`,   `z·y² + x·y = 21`.", 20);
+    s.line(u"При `y = 3`:   `9z + 3x = 21`,   `z = 2`,   `x = 1`,   то есть `23 = 212_3`.", 20);
+    s.line(u"Значит, 3 тоже основание, но только трёхзначной записи.", 20);
+    s.gap(16);
+    s.line(u"Ответ: 3, 7, 21");
+    return s.write(out);
+}
+
+} // namespace
+
+bool drawTest4Pictures(const QDir &out)
+{
+    bool ok = true;
+    for (int number = 1; number <= 10; ++number)
+        ok = drawQuestion(number, out) && ok;
+    return drawExample(out) && ok;
+}
+
+namespace {
+const DrawingRegistration registration{"test 4 pictures", drawTest4Pictures};
+} // namespace
+
+} // namespace numsys::tools
