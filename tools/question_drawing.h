@@ -1,7 +1,7 @@
 #pragma once
-// Question pictures of the multiple-choice tests: bold black text on white, the question on
-// its lines, then the four options on one line, each option starting above the answer box
-// that stands for it on the screen.
+// Question pictures of the multiple-choice tests: black text on white, bold unless the style
+// says otherwise, the question on its lines, then the four options on one line, each option
+// starting above the answer box that stands for it on the screen.
 //
 // A line is written with a small markup: "_" and the digits after it are a subscript (the
 // base of a number), "*...*" is italic, "`...`" is the formula typeface.
