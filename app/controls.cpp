@@ -232,9 +232,11 @@ QString boxText(const QWidget *box)
 
 void setBoxText(QWidget *box, const QString &text)
 {
-    if (auto line = qobject_cast<QLineEdit *>(box))
+    if (auto line = qobject_cast<QLineEdit *>(box)) {
         line->setText(text);
-    else if (auto multi = qobject_cast<MultiLineTextBox *>(box))
+        // A text longer than its box is seen from its start, as the program writes it.
+        line->setCursorPosition(0);
+    } else if (auto multi = qobject_cast<MultiLineTextBox *>(box))
         multi->setText(text);
 }
 

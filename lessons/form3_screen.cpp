@@ -188,9 +188,6 @@ void DecimalToBaseScreen::play(const std::vector<lesson::Action> &actions)
             break;
         case Kind::Append:
             setTextOf(name, textOf(name) + text);
-            // A row longer than its box shows from its start, as the rows are read.
-            if (auto *line = qobject_cast<QLineEdit *>(target))
-                line->setCursorPosition(0);
             break;
         case Kind::ShowCell:
             if (auto *cell = qobject_cast<Label *>(target)) {
