@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include "app/fonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -219,6 +221,19 @@ void PictureButton::paintEvent(QPaintEvent *)
         at += QPoint(1, 1);
     painter.setClipRect(r.adjusted(1, 1, -1, -1));
     painter.drawPixmap(at, picture);
+}
+
+Label *styled(Label *label, const QFont &font, const QColor &fore, Qt::Alignment horizontal)
+{
+    label->setFont(font);
+    label->setForeColor(fore);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+
+Label *styled(Label *label, double sansPoints, const QColor &fore, Qt::Alignment horizontal)
+{
+    return styled(label, sansSerif(sansPoints), fore, horizontal);
 }
 
 QString boxText(const QWidget *box)

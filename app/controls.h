@@ -117,6 +117,11 @@ private:
     QColor back_ = Qt::lightGray;
 };
 
+// A label's font, text colour and horizontal alignment in one call; text stands at the top.
+Label *styled(Label *label, const QFont &font, const QColor &fore, Qt::Alignment horizontal);
+// The same in the bold "MS Sans Serif" of the given size.
+Label *styled(Label *label, double sansPoints, const QColor &fore, Qt::Alignment horizontal);
+
 // Text of any kind of text box by the same call, so rules can name boxes without caring.
 QString boxText(const QWidget *box);
 void setBoxText(QWidget *box, const QString &text);

@@ -51,6 +51,11 @@ QFont makeFont(const QString &family, double pointSize, bool bold, bool italic)
     return font;
 }
 
+QFont sansSerif(double pointSize, bool bold)
+{
+    return makeFont(QStringLiteral("MS Sans Serif"), pointSize, bold);
+}
+
 QFont defaultWindowFont()
 {
     return makeFont(QStringLiteral("MS Sans Serif"), 8.25);

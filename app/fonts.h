@@ -11,6 +11,9 @@ QString substituteFamily(const QString &family);
 
 QFont makeFont(const QString &family, double pointSize, bool bold = false, bool italic = false);
 
+// "MS Sans Serif", the font most controls name, bold unless told otherwise.
+QFont sansSerif(double pointSize, bool bold = true);
+
 // The font of a window that names none, and of the controls that name none.
 QFont defaultWindowFont();
 

@@ -7,14 +7,6 @@ namespace numsys {
 
 namespace {
 
-Label *styled(Label *label, const QFont &font, const QColor &fore, Qt::Alignment align)
-{
-    label->setFont(font);
-    label->setForeColor(fore);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
-
 const QColor kWhite{255, 255, 255};
 
 } // namespace

@@ -30,11 +30,6 @@ QString okFrameName(int row)
     return row == 1 ? QStringLiteral("Shape31") : QStringLiteral("Shape%1").arg(row - 1);
 }
 
-QFont boldSans(double pointSize)
-{
-    return makeFont(QStringLiteral("MS Sans Serif"), pointSize, true);
-}
-
 double valueOf(const QString &text)
 {
     return leadingNumberValue(text.toStdU16String());
@@ -82,7 +77,7 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
         const QuestionRowPlace &row = d_.rows[r - 1];
         Label *ok = addLabel(okLabelName(r), QStringLiteral("ok"), row.okLeft, row.top, kOkSize,
                              kOkSize);
-        ok->setFont(boldSans(8.25));
+        ok->setFont(sansSerif(8.25));
         if (r == 1) {
             ok->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             ok->setForeColor(Qt::black);
@@ -96,7 +91,7 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
                                 p.width, p.height);
         instruction_->setBackColor(kLightOrange);
         instruction_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        instruction_->setFont(boldSans(8.25));
+        instruction_->setFont(sansSerif(8.25));
     }
     if (d_.pageLabels) {
         const auto &p = *d_.pageLabels;
@@ -105,14 +100,14 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
                              p.continueLabel.height);
         continue_->setForeColor(kBlue);
         continue_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        continue_->setFont(boldSans(9.75));
+        continue_->setFont(sansSerif(9.75));
         connect(continue_, &Label::mouseDown, this, &ChoiceTestScreen::continueTest);
 
         finish_ = addLabel(QStringLiteral("Label6"), QStringLiteral("закончить тестирование"),
                            p.finishLabel.left, p.finishLabel.top, p.finishLabel.width,
                            p.finishLabel.height);
         finish_->setForeColor(kBlue);
-        finish_->setFont(boldSans(9.75));
+        finish_->setFont(sansSerif(9.75));
         finish_->setEnabled(false);
         finish_->hide();
         connect(finish_, &Label::mouseDown, this, &ChoiceTestScreen::finish);
@@ -143,7 +138,7 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
             const AnswerBoxPlace &b = row.boxes[k - 1];
             TextBox *box = addTextBox(QStringLiteral("Text%1(%2)").arg(r).arg(k), b.left, row.top,
                                       b.width, b.height);
-            box->setFont(boldSans(8.25));
+            box->setFont(sansSerif(8.25));
             box->setAlignment(b.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
             boxes_[r - 1][k - 1] = box;
         }
@@ -157,7 +152,7 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
     score_->setText(QStringLiteral("0"));
     score_->setBackColor(kScoreGround);
     score_->setAlignment(Qt::AlignCenter);
-    score_->setFont(boldSans(18));
+    score_->setFont(sansSerif(18));
 
     PictureButton *back = addReturnButton(d_.returnLeft, d_.returnTop);
     connect(back, &QAbstractButton::clicked, this, &ChoiceTestScreen::back);

@@ -37,11 +37,6 @@ QString displayed(double value)
     return QString::fromStdU16String(displayFormat(value));
 }
 
-QFont boldSans(double pointSize)
-{
-    return makeFont(QStringLiteral("MS Sans Serif"), pointSize, true);
-}
-
 QPixmap asset(const char *name)
 {
     return QPixmap(QStringLiteral(":/assets/") + QString::fromLatin1(name));
@@ -81,14 +76,14 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
                          kContinueLabel.height);
     continue_->setForeColor(kBlue);
     continue_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    continue_->setFont(boldSans(9.75));
+    continue_->setFont(sansSerif(9.75));
     connect(continue_, &Label::mouseDown, this, &ShortAnswerTestScreen::continueTest);
 
     finish_ = addLabel(QStringLiteral("Label6"), QStringLiteral("закончить тестирование"),
                        kFinishLabel.left, kFinishLabel.top, kFinishLabel.width,
                        kFinishLabel.height);
     finish_->setForeColor(kBlue);
-    finish_->setFont(boldSans(9.75));
+    finish_->setFont(sansSerif(9.75));
     finish_->setEnabled(false);
     finish_->hide();
     connect(finish_, &Label::mouseDown, this, &ShortAnswerTestScreen::finish);
@@ -129,7 +124,7 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
     score_->setText(QStringLiteral("0"));
     score_->setBackColor(kScoreGround);
     score_->setAlignment(Qt::AlignCenter);
-    score_->setFont(boldSans(18));
+    score_->setFont(sansSerif(18));
     counter_ = addTextBox(QStringLiteral("Text6"), kCounter.left, kCounter.top, kCounter.width,
                           kCounter.height);
     counter_->setText(QStringLiteral("0"));

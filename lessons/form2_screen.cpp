@@ -14,19 +14,6 @@ namespace {
 const QColor kTitleBlue{0, 0, 192};
 const QColor kTheoryBlue{0, 0, 128};
 
-QFont sans(double points)
-{
-    return makeFont(QStringLiteral("MS Sans Serif"), points, true);
-}
-
-Label *look(Label *label, double points, const QColor &fore, Qt::Alignment align)
-{
-    label->setFont(sans(points));
-    label->setForeColor(fore);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
-
 } // namespace
 
 QString BaseToDecimalScreen::theoryText()
@@ -50,38 +37,38 @@ QString BaseToDecimalScreen::theoryText()
 BaseToDecimalScreen::BaseToDecimalScreen()
     : Screen(ScreenId::Form2, paddedCaption(48), kLightOrange, 10830, 9195)
 {
-    look(addLabel("Label4", "Перевод чисел из произвольной системы счисления в десятичную.", 240,
+    styled(addLabel("Label4", "Перевод чисел из произвольной системы счисления в десятичную.", 240,
                   0, 10575, 495),
          13.5, kTitleBlue, Qt::AlignHCenter);
-    look(addLabel("Label1", "Введите число", 1320, 600, 2535, 375), 9.75, kTitleBlue,
+    styled(addLabel("Label1", "Введите число", 1320, 600, 2535, 375), 9.75, kTitleBlue,
          Qt::AlignHCenter);
-    addTextBox("Text3", 1440, 960, 2775, 465)->setFont(sans(13.5));
-    look(addLabel("Label2", "Введите основание", 4440, 960, 2295, 255), 9.75, kTitleBlue,
+    addTextBox("Text3", 1440, 960, 2775, 465)->setFont(sansSerif(13.5));
+    styled(addLabel("Label2", "Введите основание", 4440, 960, 2295, 255), 9.75, kTitleBlue,
          Qt::AlignHCenter);
-    addTextBox("Text5", 4320, 1320, 855, 345)->setFont(sans(9.75));
+    addTextBox("Text5", 4320, 1320, 855, 345)->setFont(sansSerif(9.75));
 
     Shape *okFrame = addShape("Shape31", 6720, 1320, 735, 375, QColor(0, 0, 255), 1);
-    Label *ok = look(addLabel("Label31", "ok", 6720, 1320, 735, 375), 12, Qt::black,
+    Label *ok = styled(addLabel("Label31", "ok", 6720, 1320, 735, 375), 12, Qt::black,
                      Qt::AlignHCenter);
     Shape *repeatFrame = addShape("Shape1", 7800, 1320, 735, 375, kTitleBlue, 1);
-    Label *again = look(addLabel("Label3", "повт", 7800, 1320, 735, 375), 12, Qt::black,
+    Label *again = styled(addLabel("Label3", "повт", 7800, 1320, 735, 375), 12, Qt::black,
                         Qt::AlignHCenter);
     addHoverFrame(ok, okFrame, 3);
     addHoverFrame(again, repeatFrame, 3);
     setRestingWidth(2);
 
-    addTextBox("Text6", 120, 1800, 8295, 375)->setFont(sans(9.75));
-    addTextBox("Text7", 120, 2280, 8295, 375)->setFont(sans(9.75));
-    look(addLabel("Label5", "Соотвествие чисел         в различных системах счисления", 8520,
+    addTextBox("Text6", 120, 1800, 8295, 375)->setFont(sansSerif(9.75));
+    addTextBox("Text7", 120, 2280, 8295, 375)->setFont(sansSerif(9.75));
+    styled(addLabel("Label5", "Соотвествие чисел         в различных системах счисления", 8520,
                   1800, 2295, 975),
          9.75, kTitleBlue, Qt::AlignLeft);
     TextBox *expansion = addTextBox("Text2", 120, 2880, 8415, 495);
-    expansion->setFont(sans(12));
+    expansion->setFont(sansSerif(12));
     expansion->setAlignment(Qt::AlignCenter);
-    addTextBox("Text8", 8520, 2880, 2055, 495)->setFont(sans(12));
+    addTextBox("Text8", 8520, 2880, 2055, 495)->setFont(sansSerif(12));
 
-    look(addLabel("Label6", theoryText(), 0, 3840, 10695, 3255), 9.75, kTheoryBlue, Qt::AlignLeft);
-    look(addLabel("Label9", "дробное можно представить:", 0, 7680, 4455, 375), 9.75, kTheoryBlue,
+    styled(addLabel("Label6", theoryText(), 0, 3840, 10695, 3255), 9.75, kTheoryBlue, Qt::AlignLeft);
+    styled(addLabel("Label9", "дробное можно представить:", 0, 7680, 4455, 375), 9.75, kTheoryBlue,
          Qt::AlignLeft);
 
     // Symbols are the Label7 array, indices the Label8 array, integer formula first.
@@ -96,19 +83,19 @@ BaseToDecimalScreen::BaseToDecimalScreen()
             case Piece::Symbol:
                 label = addLabel(QStringLiteral("Label7(%1)").arg(symbol++), text, piece.left,
                                  formula->top, 255, 495);
-                look(label, 18, kTheoryBlue, text == "0" ? Qt::AlignHCenter : Qt::AlignLeft);
+                styled(label, 18, kTheoryBlue, text == "0" ? Qt::AlignHCenter : Qt::AlignLeft);
                 break;
             case Piece::Point:
                 label = addLabel(QStringLiteral("Label7(%1)").arg(symbol++), text, piece.left,
                                  formula->top - 120, 255, 495);
-                look(label, 24, kTheoryBlue, Qt::AlignLeft);
+                styled(label, 24, kTheoryBlue, Qt::AlignLeft);
                 break;
             case Piece::Subscript:
             case Piece::Exponent:
                 label = addLabel(QStringLiteral("Label8(%1)").arg(index++), text, piece.left,
                                  formula->top + (piece.kind == Piece::Subscript ? 240 : 0), 255,
                                  255);
-                look(label, 8.25, kTheoryBlue, Qt::AlignHCenter);
+                styled(label, 8.25, kTheoryBlue, Qt::AlignHCenter);
                 break;
             }
         }

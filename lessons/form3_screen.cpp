@@ -15,19 +15,6 @@ const QColor kNavy{0, 0, 128};
 const QColor kOkFrame{0, 0, 192};
 const QColor kCell{255, 255, 128};
 
-QFont sans(double points)
-{
-    return makeFont(QStringLiteral("MS Sans Serif"), points, true);
-}
-
-Label *look(Label *label, double points, const QColor &fore, Qt::Alignment align)
-{
-    label->setFont(sans(points));
-    label->setForeColor(fore);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
-
 // The alignment a table cell has by design; a number too wide for it is shown from its
 // first digit instead, so that what is cut off is its tail, never its start.
 constexpr const char *kDesignAlignment = "designAlignment";
@@ -70,40 +57,40 @@ DecimalToBaseScreen::DecimalToBaseScreen()
     : Screen(ScreenId::Form3, QStringLiteral("Form3"), kLightOrange, 10890, 9090)
 {
     MultiLineTextBox *number = addMultiLineTextBox("Text1", 720, 720, 3135, 420);
-    number->setFont(sans(12));
+    number->setFont(sansSerif(12));
     number->setAlignment(Qt::AlignHCenter);
-    look(addLabel("Label7", "Введите число", 1560, 480, 1695, 255), 9.75, kNavy, Qt::AlignHCenter);
-    addTextBox("Text4", 3960, 1080, 615, 300)->setFont(sans(9.75));
-    look(addLabel("Label8", "Введите основание", 4080, 720, 2295, 255), 9.75, kNavy,
+    styled(addLabel("Label7", "Введите число", 1560, 480, 1695, 255), 9.75, kNavy, Qt::AlignHCenter);
+    addTextBox("Text4", 3960, 1080, 615, 300)->setFont(sansSerif(9.75));
+    styled(addLabel("Label8", "Введите основание", 4080, 720, 2295, 255), 9.75, kNavy,
          Qt::AlignLeft);
 
     Shape *okFrame = addShape("Shape31", 7200, 1080, 735, 375, kOkFrame, 1);
-    Label *ok = look(addLabel("Label31", "ok", 7200, 1080, 735, 375), 13.5, Qt::white,
+    Label *ok = styled(addLabel("Label31", "ok", 7200, 1080, 735, 375), 13.5, Qt::white,
                      Qt::AlignHCenter);
     Shape *repeatFrame = addShape("Shape1", 8280, 1080, 735, 375, kNavy, 1);
-    Label *again = look(addLabel("Label16", "повт", 8280, 1080, 735, 375), 12, kNavy,
+    Label *again = styled(addLabel("Label16", "повт", 8280, 1080, 735, 375), 12, kNavy,
                         Qt::AlignHCenter);
     addHoverFrame(ok, okFrame, 3);
     addRestingFrame(repeatFrame); // the repeat label has no hover of its own
     setRestingWidth(2);
 
-    look(addLabel("Label15", theoryText(), 360, 1920, 9855, 6015), 12, kBlue, Qt::AlignLeft);
+    styled(addLabel("Label15", theoryText(), 360, 1920, 9855, 6015), 12, kBlue, Qt::AlignLeft);
 
     // Hidden until a run shows them.
     std::vector<QWidget *> hidden;
     hidden.push_back(addTextBox("Text7", 0, 1560, 7695, 375));
     hidden.push_back(addTextBox("Text6", 0, 2040, 7695, 405));
-    hidden.push_back(look(addLabel("Label12", "Соотвествие чисел в различных системах счисления",
+    hidden.push_back(styled(addLabel("Label12", "Соотвествие чисел в различных системах счисления",
                                    7920, 1560, 2655, 855),
                           9.75, Qt::black, Qt::AlignLeft));
-    hidden.push_back(look(addLabel("Label10",
+    hidden.push_back(styled(addLabel("Label10",
                                    "Делим нацело, пока частное больше основания. Остаток "
                                    "записываем-это самое главное!",
                                    0, 2520, 3735, 735),
                           9.75, kNavy, Qt::AlignHCenter));
     auto cell = [&](std::u16string_view column, int row, int left, int top, int width,
                     Qt::Alignment align) {
-        Label *label = look(addLabel(qt(lesson::cellName(column, row)), QString(), left, top,
+        Label *label = styled(addLabel(qt(lesson::cellName(column, row)), QString(), left, top,
                                      width, 375),
                             9.75, Qt::black, align);
         label->setBackColor(kCell);
@@ -117,7 +104,7 @@ DecimalToBaseScreen::DecimalToBaseScreen()
         for (int column = 0; column < 3; ++column)
             cell(lesson::divisionColumns[column], row, 960 * column, 2880 + 480 * row, 855,
                  Qt::AlignHCenter);
-    hidden.push_back(look(addLabel("Label13",
+    hidden.push_back(styled(addLabel("Label13",
                                    "Умножаем число , пока не получится нулевая дробная часть или "
                                    "не будет достигнута требуемая точность  вычисления. "
                                    "Записываем целую часть.",
@@ -136,10 +123,10 @@ DecimalToBaseScreen::DecimalToBaseScreen()
         for (int column = 0; column < 4; ++column)
             cell(lesson::multiplicationColumns[column], row, multiplication[column].left,
                  3840 + 480 * row, multiplication[column].width, multiplication[column].align);
-    hidden.push_back(look(addLabel("Label9", " А это ответ!", 4560, 6840, 6135, 375), 12, kNavy,
+    hidden.push_back(styled(addLabel("Label9", " А это ответ!", 4560, 6840, 6135, 375), 12, kNavy,
                           Qt::AlignHCenter));
     TextBox *result = addTextBox("Text2", 4560, 7200, 6135, 495);
-    result->setFont(sans(12));
+    result->setFont(sansSerif(12));
     result->setAlignment(Qt::AlignCenter);
     hidden.push_back(result);
     for (QWidget *w : hidden)

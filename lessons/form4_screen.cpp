@@ -12,19 +12,6 @@ namespace {
 const QColor kNavy{0, 0, 128};
 const QColor kCellYellow{255, 255, 128};
 
-QFont sans(double points, bool bold = true)
-{
-    return makeFont(QStringLiteral("MS Sans Serif"), points, bold);
-}
-
-Label *look(Label *label, double points, const QColor &fore, Qt::Alignment align)
-{
-    label->setFont(sans(points));
-    label->setForeColor(fore);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
-
 QString qt(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
@@ -67,38 +54,38 @@ QString AdditionScreen::theoryText()
 AdditionScreen::AdditionScreen()
     : Screen(ScreenId::Form4, paddedCaption(22), kLightOrange, 10740, 9030)
 {
-    look(addLabel("Label4", "Сложение чисел в произвольных системах счисления", 1080, 120, 9495,
+    styled(addLabel("Label4", "Сложение чисел в произвольных системах счисления", 1080, 120, 9495,
                   495),
          13.5, kNavy, Qt::AlignHCenter);
-    look(addLabel("Label1", "Введите первое число", 120, 600, 2655, 375), 9.75, kNavy,
+    styled(addLabel("Label1", "Введите первое число", 120, 600, 2655, 375), 9.75, kNavy,
          Qt::AlignHCenter);
-    addTextBox("Text3", 120, 960, 2655, 465)->setFont(sans(13.5));
-    look(addLabel("Label6", "Введите второе число", 3000, 600, 2895, 255), 9.75, kNavy,
+    addTextBox("Text3", 120, 960, 2655, 465)->setFont(sansSerif(13.5));
+    styled(addLabel("Label6", "Введите второе число", 3000, 600, 2895, 255), 9.75, kNavy,
          Qt::AlignHCenter);
-    addTextBox("Text1", 3000, 960, 2895, 495)->setFont(sans(13.5));
-    look(addLabel("Label2", "Введите основание", 6000, 960, 2295, 255), 9.75, kNavy,
+    addTextBox("Text1", 3000, 960, 2895, 495)->setFont(sansSerif(13.5));
+    styled(addLabel("Label2", "Введите основание", 6000, 960, 2295, 255), 9.75, kNavy,
          Qt::AlignHCenter);
-    addTextBox("Text5", 6000, 1365, 975, 330)->setFont(sans(9.75));
+    addTextBox("Text5", 6000, 1365, 975, 330)->setFont(sansSerif(9.75));
 
     Shape *okFrame = addShape("Shape1", 8760, 1200, 735, 375, QColor(0, 0, 192), 1);
     Label *ok
-        = look(addLabel("Label31", "ok", 8760, 1200, 735, 375), 12, Qt::black, Qt::AlignHCenter);
+        = styled(addLabel("Label31", "ok", 8760, 1200, 735, 375), 12, Qt::black, Qt::AlignHCenter);
     Shape *repeatFrame = addShape("Shape2", 9600, 1200, 735, 375, Qt::black, 1);
-    Label *again = look(addLabel("Label32", "повт", 9600, 1200, 735, 375), 9.75, Qt::black,
+    Label *again = styled(addLabel("Label32", "повт", 9600, 1200, 735, 375), 9.75, Qt::black,
                         Qt::AlignHCenter);
     addHoverFrame(ok, okFrame, 3);
     addHoverFrame(again, repeatFrame, 3);
     setRestingWidth(1);
 
-    addTextBox("Text6", 0, 1920, 8055, 375)->setFont(sans(9.75));
-    addTextBox("Text7", 0, 2400, 8055, 375)->setFont(sans(9.75));
-    look(addLabel("Label5", "Соотвествие чисел         в различных системах счисления", 8280, 1920,
+    addTextBox("Text6", 0, 1920, 8055, 375)->setFont(sansSerif(9.75));
+    addTextBox("Text7", 0, 2400, 8055, 375)->setFont(sansSerif(9.75));
+    styled(addLabel("Label5", "Соотвествие чисел         в различных системах счисления", 8280, 1920,
                   2295, 855),
          9.75, kNavy, Qt::AlignLeft);
-    look(addLabel("Label3", theoryText(), 120, 3360, 9135, 2295), 9.75, kNavy, Qt::AlignLeft);
+    styled(addLabel("Label3", theoryText(), 120, 3360, 9135, 2295), 9.75, kNavy, Qt::AlignLeft);
 
     Label *plus = addLabel("Label14", "+", 240, 5760, 495, 615);
-    plus->setFont(sans(24));
+    plus->setFont(sansSerif(24));
     plus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     plus->hide();
 
@@ -107,7 +94,7 @@ AdditionScreen::AdditionScreen()
         label->setBackColor(kCellYellow);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
-        label->setFont(sans(24));
+        label->setFont(sansSerif(24));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->hide();
     };
@@ -121,7 +108,7 @@ AdditionScreen::AdditionScreen()
     for (lesson::Row row : {lesson::Row::First, lesson::Row::Second, lesson::Row::Sum}) {
         Label *point
             = addLabel(qt(lesson::pointMark(row)), ".", 4560, rowTop(row) - 720, 255, 1455);
-        point->setFont(sans(72, false));
+        point->setFont(sansSerif(72, false));
         point->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         point->hide();
     }
@@ -138,7 +125,7 @@ AdditionScreen::AdditionScreen()
             TextBox *box = addTextBox(QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(k), 0,
                                       0, cellWidth, cellHeight);
             box->setBackColor(kCellYellow);
-            box->setFont(sans(24));
+            box->setFont(sansSerif(24));
             box->hide();
         }
     }

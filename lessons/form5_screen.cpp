@@ -19,19 +19,6 @@ constexpr int kIntegerCellLeft = 7800;
 constexpr int kFractionCellLeft = 8280;
 constexpr int kCellPitch = 240;
 
-QFont sans(double points, bool bold = true)
-{
-    return makeFont(QStringLiteral("MS Sans Serif"), points, bold);
-}
-
-Label *look(Label *label, const QFont &font, const QColor &fore, Qt::Alignment align)
-{
-    label->setFont(font);
-    label->setForeColor(fore);
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
-
 QString element(const char *array, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
@@ -65,11 +52,11 @@ BinaryLessonScreen::BinaryLessonScreen()
     addShape("Shape2", 360, 1200, 9975, 1815, kBlue, 1);
     addShape("Shape4", 0, 3120, 10335, 1695, kBlue, 1);
 
-    look(addLabel("Label4",
+    styled(addLabel("Label4",
                   "Перевод чисел из двоичной системы счисления в восьмеричную и "
                   "шестнадцатеричную",
                   720, 0, 9495, 855),
-         sans(13.5), kBlue, Qt::AlignHCenter);
+         sansSerif(13.5), kBlue, Qt::AlignHCenter);
 
     buildOctalSection();
     buildHexadecimalSection();
@@ -93,8 +80,8 @@ std::vector<Label *> BinaryLessonScreen::addDigitRow(const char *array, int coun
     for (int k = 1; k <= count; ++k) {
         const int left = integer ? kIntegerCellLeft - kCellPitch * (k - 1)
                                  : kFractionCellLeft + kCellPitch * (k - 1);
-        Label *label = look(addLabel(element(array, k), QString(), left, top, 255, 375),
-                            sans(points), Qt::black, align);
+        Label *label = styled(addLabel(element(array, k), QString(), left, top, 255, 375),
+                            sansSerif(points), Qt::black, align);
         label->setBackColor(kCellGround);
         label->hide();
         row.push_back(label);
@@ -105,15 +92,15 @@ std::vector<Label *> BinaryLessonScreen::addDigitRow(const char *array, int coun
 void BinaryLessonScreen::buildOctalSection()
 {
     using namespace lesson;
-    look(addLabel("Label1", "Введите двоичное число", 480, 1560, 3615, 375), sans(9.75), kBlue,
+    styled(addLabel("Label1", "Введите двоичное число", 480, 1560, 3615, 375), sansSerif(9.75), kBlue,
          Qt::AlignHCenter);
-    addTextBox("Text3", 480, 1920, 3615, 465)->setFont(sans(13.5));
+    addTextBox("Text3", 480, 1920, 3615, 465)->setFont(sansSerif(13.5));
 
     Shape *okFrame = addShape("Shape1", 4200, 1920, 735, 375, kBlue, 2);
-    Label *ok = look(addLabel("Label8", "ok", 4200, 1920, 735, 375), sans(13.5), Qt::black,
+    Label *ok = styled(addLabel("Label8", "ok", 4200, 1920, 735, 375), sansSerif(13.5), Qt::black,
                      Qt::AlignHCenter);
     Shape *repeatFrame = addShape("Shape6", 4200, 2520, 735, 375, kBlue, 2);
-    Label *again = look(addLabel("Label21", "повт", 4200, 2520, 735, 375), sans(12), Qt::black,
+    Label *again = styled(addLabel("Label21", "повт", 4200, 2520, 735, 375), sansSerif(12), Qt::black,
                         Qt::AlignHCenter);
     addHoverFrame(ok, okFrame, 3);
     addHoverFrame(again, repeatFrame, 3);
@@ -127,14 +114,14 @@ void BinaryLessonScreen::buildOctalSection()
     octal_.fractionDigits =
         addDigitRow("Label10", fractionResultCells, 2280, false, 18, Qt::AlignHCenter);
 
-    Label *bitPoint = look(addLabel("Label7", ".", 8040, 1080, 255, 1095), sans(48.75, false),
+    Label *bitPoint = styled(addLabel("Label7", ".", 8040, 1080, 255, 1095), sansSerif(48.75, false),
                            Qt::black, Qt::AlignHCenter);
-    Label *digitPoint = look(addLabel("Label11", ".", 8040, 1800, 255, 855), sans(39), Qt::black,
+    Label *digitPoint = styled(addLabel("Label11", ".", 8040, 1800, 255, 855), sansSerif(39), Qt::black,
                              Qt::AlignHCenter);
     octal_.pointMarks = {bitPoint, digitPoint};
     for (auto [index, left] : {std::pair{0, 8040}, std::pair{1, 9240}}) {
-        Label *subscript = look(addLabel(element("Label12", index), "8", left, 2520, 255, 255),
-                                sans(12), Qt::black, Qt::AlignHCenter);
+        Label *subscript = styled(addLabel(element("Label12", index), "8", left, 2520, 255, 255),
+                                sansSerif(12), Qt::black, Qt::AlignHCenter);
         subscript->setBackColor(kCellGround);
         octal_.subscripts.push_back(subscript);
     }
@@ -150,17 +137,17 @@ void BinaryLessonScreen::buildOctalSection()
 void BinaryLessonScreen::buildHexadecimalSection()
 {
     using namespace lesson;
-    look(addLabel("Label2", " Введите двоичное число", 600, 3360, 3375, 375), sans(9.75),
+    styled(addLabel("Label2", " Введите двоичное число", 600, 3360, 3375, 375), sansSerif(9.75),
          kDarkBlue, Qt::AlignHCenter);
     TextBox *box = addTextBox("Text2", 600, 3720, 3375, 495);
-    box->setFont(sans(13.5));
+    box->setFont(sansSerif(13.5));
     box->setAlignment(Qt::AlignCenter);
 
     Shape *okFrame = addShape("Shape5", 4200, 3720, 735, 375, kBlue, 2);
-    Label *ok = look(addLabel("Label6", "ok", 4200, 3720, 735, 375), sans(13.5), Qt::black,
+    Label *ok = styled(addLabel("Label6", "ok", 4200, 3720, 735, 375), sansSerif(13.5), Qt::black,
                      Qt::AlignHCenter);
     Shape *repeatFrame = addShape("Shape3", 4200, 4320, 735, 375, kDarkBlue, 2);
-    Label *again = look(addLabel("Label20", "повт", 4200, 4320, 735, 375), sans(12), Qt::black,
+    Label *again = styled(addLabel("Label20", "повт", 4200, 4320, 735, 375), sansSerif(12), Qt::black,
                         Qt::AlignHCenter);
     addHoverFrame(ok, okFrame, 3);
     addHoverFrame(again, repeatFrame, 3);
@@ -176,14 +163,14 @@ void BinaryLessonScreen::buildHexadecimalSection()
     hexadecimal_.fractionDigits =
         addDigitRow("Label16", fractionResultCells, 4080, false, 18, Qt::AlignHCenter);
 
-    Label *bitPoint = look(addLabel("Label17", ".", 8040, 3120, 255, 855), sans(39), Qt::black,
+    Label *bitPoint = styled(addLabel("Label17", ".", 8040, 3120, 255, 855), sansSerif(39), Qt::black,
                            Qt::AlignLeft);
-    Label *digitPoint = look(addLabel("Label18", ".", 8040, 3600, 255, 855), sans(39), Qt::black,
+    Label *digitPoint = styled(addLabel("Label18", ".", 8040, 3600, 255, 855), sansSerif(39), Qt::black,
                              Qt::AlignHCenter);
     hexadecimal_.pointMarks = {bitPoint, digitPoint};
     for (auto [index, left] : {std::pair{0, 8040}, std::pair{1, 9120}}) {
-        Label *subscript = look(addLabel(element("Label19", index), "16", left, 4320, 375, 255),
-                                sans(9.75), Qt::black, Qt::AlignHCenter);
+        Label *subscript = styled(addLabel(element("Label19", index), "16", left, 4320, 375, 255),
+                                sansSerif(9.75), Qt::black, Qt::AlignHCenter);
         subscript->setBackColor(kCellGround);
         hexadecimal_.subscripts.push_back(subscript);
     }
@@ -199,9 +186,9 @@ void BinaryLessonScreen::buildHexadecimalSection()
 
 void BinaryLessonScreen::buildNumberTable()
 {
-    look(addLabel("Label23", "Соотвествие чисел в различных ситемах  счисления", 1200, 5160, 8175,
+    styled(addLabel("Label23", "Соотвествие чисел в различных ситемах  счисления", 1200, 5160, 8175,
                   375),
-         sans(13.5), kDarkBlue, Qt::AlignHCenter);
+         sansSerif(13.5), kDarkBlue, Qt::AlignHCenter);
 
     struct Row {
         int top;
@@ -219,8 +206,8 @@ void BinaryLessonScreen::buildNumberTable()
     };
     auto tableCell = [this](int index, const QString &text, int left, int top, int width,
                             double points) {
-        Label *label = look(addLabel(element("Label22", index), text, left, top, width, 495),
-                            sans(points), Qt::black, Qt::AlignHCenter);
+        Label *label = styled(addLabel(element("Label22", index), text, left, top, width, 495),
+                            sansSerif(points), Qt::black, Qt::AlignHCenter);
         label->setBackColor(kCellGround);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
