@@ -5,91 +5,17 @@
 #include <QPixmap>
 
 #include "knowledge_tests/choice_test.h"
-#include "tests/screen_fixture.h"
+#include "tests/test_screen_fixture.h"
 
 namespace numsys::testing {
 namespace {
 
 // The answer key of "Тест N1", rows 1 to 5, as the question set gives it.
 constexpr int kKey[2][5] = {{3, 3, 3, 3, 4}, {3, 4, 2, 2, 1}};
-const char *const kOkLabels[5] = {"Label31", "Label2", "Label3", "Label4", "Label5"};
 
-const QColor kRed{250, 0, 0};
-const QColor kGreen{0, 250, 0};
-
-class ChoiceTest : public ScreenTest {
+class ChoiceTest : public TestScreenTest {
 protected:
-    Screen *test() { return screen(ScreenId::Form6) ? screen(ScreenId::Form6) : open(ScreenId::Form6); }
-
-    QLineEdit *box(int row, int option)
-    {
-        return child<QLineEdit>(test(), QStringLiteral("Text%1(%2)").arg(row).arg(option).toUtf8().constData());
-    }
-    Label *ok(int row) { return child<Label>(test(), kOkLabels[row - 1]); }
-    Label *mark(int row) { return child<Label>(test(), QStringLiteral("Label1(%1)").arg(row).toUtf8().constData()); }
-    Label *label(const char *name) { return child<Label>(test(), name); }
-    QWidget *picture(int i) { return child(test(), QStringLiteral("Picture1(%1)").arg(i).toUtf8().constData()); }
-    QString counter() { return test()->textOf(QStringLiteral("Text6")); }
-    QString score() { return test()->textOf(QStringLiteral("Text7")); }
-    QColor colour(Label *l) { return l->property("BackColor").value<QColor>(); }
-    bool shownOn(QWidget *w) { return !w->isHidden(); }
-
-    // Types into one box of the row and presses the row's ok label.
-    void answer(int row, int option, const QString &text = QStringLiteral("x"))
-    {
-        type(box(row, option), text);
-        press(ok(row));
-    }
-    void retypeScore(const QString &text)
-    {
-        QLineEdit *s = child<QLineEdit>(test(), "Text7");
-        s->clear();
-        type(s, text);
-    }
-    void pressLabel(const char *name) { press(label(name)); }
-    void back() { click(child<QAbstractButton>(test(), "Command1")); }
-
-    int shownPage()
-    {
-        int page1 = 0, page2 = 0;
-        for (int i = 1; i <= 5; ++i) {
-            page1 += shownOn(picture(i));
-            page2 += shownOn(picture(i + 5));
-        }
-        if (page1 == 5 && page2 == 0)
-            return 1;
-        if (page1 == 0 && page2 == 5)
-            return 2;
-        return 0;
-    }
-
-    // Every row open and empty, no mark shown.
-    void expectRowsOpen()
-    {
-        for (int r = 1; r <= 5; ++r) {
-            SCOPED_TRACE(r);
-            EXPECT_TRUE(ok(r)->isEnabled());
-            EXPECT_FALSE(shownOn(mark(r)));
-            for (int k = 1; k <= 4; ++k)
-                EXPECT_EQ(box(r, k)->text(), QString());
-        }
-    }
-
-    enum class State { A, B, C, D };
-    void expectState(State state)
-    {
-        SCOPED_TRACE(int(state));
-        EXPECT_EQ(shownPage(), state == State::B ? 2 : 1);
-        Label *cont = label("Label32");
-        Label *fin = label("Label6");
-        const bool continueOffered = state == State::A;
-        const bool finishOffered = state == State::B || state == State::C;
-        EXPECT_EQ(shownOn(cont), continueOffered);
-        EXPECT_EQ(cont->isEnabled(), continueOffered);
-        EXPECT_EQ(shownOn(fin), finishOffered);
-        EXPECT_EQ(fin->isEnabled(), finishOffered);
-        EXPECT_TRUE(shownOn(child(test(), "Shape32"))) << "the frame stays, with or without a label";
-    }
+    ScreenId testId() const override { return ScreenId::Form6; }
 };
 
 TEST_F(ChoiceTest, OpensResetOnTheFirstPageWithContinueOffered)

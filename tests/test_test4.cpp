@@ -7,7 +7,7 @@
 #include <string>
 
 #include "knowledge_tests/test4_answers.h"
-#include "tests/screen_fixture.h"
+#include "tests/test_screen_fixture.h"
 #include "tests/utf8.h"
 
 namespace numsys::testing {
@@ -110,47 +110,22 @@ TEST(Test4Answers, TheCounterPicksTheKeyPageAndTheToggleCountThePicture)
         EXPECT_EQ(test4::exampleShown(toggles), toggles % 2 == 0) << toggles;
 }
 
-const char *const kOkLabels[5] = {"Label31", "Label2", "Label3", "Label4", "Label5"};
-const QColor kRed{250, 0, 0};
-const QColor kGreen{0, 250, 0};
-
 QString expected(int page, int row)
 {
     return QString::fromStdU16String(std::u16string(kExpectedAnswers[size_t(page - 1)][size_t(row - 1)]));
 }
 
-class ShortAnswerTest : public ScreenTest {
+class ShortAnswerTest : public TestScreenTest {
 protected:
-    Screen *test() { return screen(ScreenId::Form9) ? screen(ScreenId::Form9) : open(ScreenId::Form9); }
-
-    QLineEdit *box(int row, int index)
-    {
-        return child<QLineEdit>(test(), QStringLiteral("Text%1(%2)").arg(row).arg(index).toUtf8().constData());
-    }
-    Label *ok(int row) { return child<Label>(test(), kOkLabels[row - 1]); }
-    Label *mark(int row) { return child<Label>(test(), QStringLiteral("Label1(%1)").arg(row).toUtf8().constData()); }
-    Label *label(const char *name) { return child<Label>(test(), name); }
-    QWidget *picture(int i) { return child(test(), QStringLiteral("Picture1(%1)").arg(i).toUtf8().constData()); }
+    ScreenId testId() const override { return ScreenId::Form9; }
     QWidget *example() { return child(test(), "Picture2"); }
-    QString counter() { return test()->textOf(QStringLiteral("Text6")); }
-    QString score() { return test()->textOf(QStringLiteral("Text7")); }
     QString toggles() { return test()->textOf(QStringLiteral("Text8")); }
-    QColor colour(Label *l) { return l->property("BackColor").value<QColor>(); }
-    static bool shownOn(QWidget *w) { return !w->isHidden(); }
 
     void answer(int row, const QString &text)
     {
         type(box(row, 1), text);
         press(ok(row));
     }
-    void retypeScore(const QString &text)
-    {
-        QLineEdit *s = child<QLineEdit>(test(), "Text7");
-        s->clear();
-        type(s, text);
-    }
-    void pressLabel(const char *name) { press(label(name)); }
-    void back() { click(child<QAbstractButton>(test(), "Command1")); }
 
     // What the window shows at a point of a control (in its own pixels).
     QWidget *shownAt(QWidget *control, QPoint local)
@@ -165,20 +140,6 @@ protected:
         ASSERT_EQ(shownAt(l, at), l) << "the example label is covered there";
         QTest::mousePress(l, Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseRelease(l, Qt::LeftButton, Qt::NoModifier, at);
-    }
-
-    int shownPage()
-    {
-        int page1 = 0, page2 = 0;
-        for (int i = 1; i <= 5; ++i) {
-            page1 += shownOn(picture(i));
-            page2 += shownOn(picture(i + 5));
-        }
-        if (page1 == 5 && page2 == 0)
-            return 1;
-        if (page1 == 0 && page2 == 5)
-            return 2;
-        return 0;
     }
 
     // Every row open with an empty answer box, no mark, no expected answer shown.
@@ -200,22 +161,6 @@ protected:
             EXPECT_EQ(box(r, 2)->text(), expected(1, r)) << "row " << r;
             EXPECT_EQ(box(r, 3)->text(), expected(2, r)) << "row " << r;
         }
-    }
-
-    enum class State { A, B, C, D };
-    void expectState(State state)
-    {
-        SCOPED_TRACE(int(state));
-        EXPECT_EQ(shownPage(), state == State::B ? 2 : 1);
-        Label *cont = label("Label32");
-        Label *fin = label("Label6");
-        const bool continueOffered = state == State::A;
-        const bool finishOffered = state == State::B || state == State::C;
-        EXPECT_EQ(shownOn(cont), continueOffered);
-        EXPECT_EQ(cont->isEnabled(), continueOffered);
-        EXPECT_EQ(shownOn(fin), finishOffered);
-        EXPECT_EQ(fin->isEnabled(), finishOffered);
-        EXPECT_TRUE(shownOn(child(test(), "Shape32"))) << "the frame stays, with or without a label";
     }
 };
 

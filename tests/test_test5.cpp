@@ -8,7 +8,7 @@
 #include "app/twips.h"
 #include "knowledge_tests/test5_layout.h"
 #include "knowledge_tests/test5_screen.h"
-#include "tests/screen_fixture.h"
+#include "tests/test_screen_fixture.h"
 
 namespace numsys::testing {
 namespace {
@@ -44,33 +44,13 @@ TEST(HelpPress, CountsUpAndShowsTheHintWhileTheCountIsOdd)
     }
 }
 
-class Test5 : public ScreenTest {
+class Test5 : public TestScreenTest {
 protected:
-    Screen *test() { return screen(ScreenId::Form14) ? screen(ScreenId::Form14) : open(ScreenId::Form14); }
-
-    template <class T = QWidget> T *control(const QString &n) { return child<T>(test(), n.toUtf8().constData()); }
-    QLineEdit *box(int row, int option) { return control<QLineEdit>(QStringLiteral("Text%1(%2)").arg(row).arg(option)); }
-    Label *ok(int row) { return control<Label>(QString::fromLatin1(kOkLabels[row - 1])); }
-    Label *mark(int row) { return control<Label>(QStringLiteral("Label1(%1)").arg(row)); }
-    QWidget *picture(int i) { return control(QStringLiteral("Picture1(%1)").arg(i)); }
+    ScreenId testId() const override { return ScreenId::Form14; }
     QWidget *hint() { return control(QStringLiteral("Picture2")); }
     QString text(const char *box) { return test()->textOf(QString::fromLatin1(box)); }
-    QColor colour(Label *l) { return l->property("BackColor").value<QColor>(); }
-    static bool shownOn(QWidget *w) { return !w->isHidden(); }
 
-    void answer(int row, int option, const QString &typed = QStringLiteral("x"))
-    {
-        type(box(row, option), typed);
-        press(ok(row));
-    }
     void help() { click(control<QAbstractButton>(QStringLiteral("Command2"))); }
-    void back() { click(control<QAbstractButton>(QStringLiteral("Command1"))); }
-    void retypeScore(const QString &typed)
-    {
-        QLineEdit *s = control<QLineEdit>(QStringLiteral("Text7"));
-        s->clear();
-        type(s, typed);
-    }
 
     // The state every test reset leaves: rows open and empty, counters "0", hint hidden.
     void expectReset()

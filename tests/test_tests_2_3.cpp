@@ -9,7 +9,7 @@
 
 #include "app/captions.h"
 #include "app/twips.h"
-#include "tests/screen_fixture.h"
+#include "tests/test_screen_fixture.h"
 
 namespace numsys::testing {
 namespace {
@@ -30,81 +30,21 @@ const ScreenCase kScreens[] = {
 
 void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }
 
-const char *const kOkLabels[5] = {"Label31", "Label2", "Label3", "Label4", "Label5"};
-const QColor kRed{250, 0, 0};
-const QColor kGreen{0, 250, 0};
-
 QByteArray indexed(const char *array, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index).toUtf8();
 }
 
-class TestsTwoAndThree : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {
+class TestsTwoAndThree : public TestScreenTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
+    ScreenId testId() const override { return c().id; }
     const ScreenCase &c() const { return GetParam(); }
-    Screen *test() { return screen(c().id) ? screen(c().id) : open(c().id); }
-
-    QLineEdit *box(int row, int option)
-    {
-        return child<QLineEdit>(test(), QStringLiteral("Text%1(%2)").arg(row).arg(option).toUtf8().constData());
-    }
-    Label *ok(int row) { return child<Label>(test(), kOkLabels[row - 1]); }
-    Label *mark(int row) { return child<Label>(test(), indexed("Label1", row).constData()); }
-    Label *label(const char *name) { return child<Label>(test(), name); }
-    QWidget *picture(int i) { return child(test(), indexed("Picture1", i).constData()); }
-    QString counter() { return test()->textOf(QStringLiteral("Text6")); }
-    QString score() { return test()->textOf(QStringLiteral("Text7")); }
-    static QColor colour(Label *l) { return l->property("BackColor").value<QColor>(); }
-    static bool shownOn(QWidget *w) { return !w->isHidden(); }
     int key(int page, int row) const { return c().keys[page - 1][row - 1]; }
 
-    void answer(int row, int option)
-    {
-        type(box(row, option), QStringLiteral("x"));
-        press(ok(row));
-    }
-    void back() { click(child<QAbstractButton>(test(), "Command1")); }
     void openFromContents()
     {
         Screen *contents = open(ScreenId::Form10);
         press(child<Label>(contents, c().contentsEntry));
-    }
-
-    int shownPage()
-    {
-        int page1 = 0, page2 = 0;
-        for (int i = 1; i <= 5; ++i) {
-            page1 += shownOn(picture(i));
-            page2 += shownOn(picture(i + 5));
-        }
-        return page1 == 5 && page2 == 0 ? 1 : page1 == 0 && page2 == 5 ? 2 : 0;
-    }
-
-    void expectRowsOpen()
-    {
-        for (int r = 1; r <= 5; ++r) {
-            SCOPED_TRACE(r);
-            EXPECT_TRUE(ok(r)->isEnabled());
-            EXPECT_FALSE(shownOn(mark(r)));
-            for (int k = 1; k <= 4; ++k)
-                EXPECT_EQ(box(r, k)->text(), QString());
-        }
-    }
-
-    // A: first page, continue offered; B: second page; C: first page after finish;
-    // D: first page, continue used.
-    enum class State { A, B, C, D };
-    void expectState(State state)
-    {
-        SCOPED_TRACE(int(state));
-        EXPECT_EQ(shownPage(), state == State::B ? 2 : 1);
-        const bool continueOffered = state == State::A;
-        const bool finishOffered = state == State::B || state == State::C;
-        EXPECT_EQ(shownOn(label("Label32")), continueOffered);
-        EXPECT_EQ(label("Label32")->isEnabled(), continueOffered);
-        EXPECT_EQ(shownOn(label("Label6")), finishOffered);
-        EXPECT_EQ(label("Label6")->isEnabled(), finishOffered);
-        EXPECT_TRUE(shownOn(child(test(), "Shape32")));
     }
 
     // What the learner can see of every named control.
