@@ -1,7 +1,7 @@
 // "Тест N1": conversions between bases 2, 8, 10 and 16, comparisons across bases and
 // counting the ones of a binary form, on two pages.
 #include "app/captions.h"
-#include "knowledge_tests/choice_test.h"
+#include "knowledge_tests/test1_screen.h"
 #include "knowledge_tests/test1_layout.h"
 #include "knowledge_tests/test_screens.h"
 
