@@ -29,4 +29,7 @@ inline constexpr std::array<QuestionPicturePlace, 10> kPictures{{
     {"test2_q10.jpg", pictureBox(5)},
 }};
 
+// A smaller picture of question 6 that the screen holds hidden and never shows.
+inline constexpr QuestionPicturePlace kHiddenPicture{"test2_q00.jpg", pictureBox(1)};
+
 } // namespace numsys::test2

@@ -5,6 +5,8 @@
 #include "knowledge_tests/test2_layout.h"
 #include "knowledge_tests/test_screens.h"
 
+#include <QPixmap>
+
 namespace numsys {
 
 namespace test2 {
@@ -35,13 +37,42 @@ const ChoiceTestDescription &description()
     return d;
 }
 
+// The screen also holds elements that no rule reads, writes or shows: element 0 of the
+// picture, mark and answer box arrays and a fifth box in row 5, all hidden.
+class Screen2 : public ChoiceTestScreen {
+public:
+    Screen2() : ChoiceTestScreen(test2::description())
+    {
+        const TwipsPlace &p = kHiddenPicture.box;
+        PictureBox *picture = addPictureBox(QStringLiteral("Picture1(0)"), p.left, p.top,
+                                            p.width, p.height);
+        picture->setPicture(QPixmap(QStringLiteral(":/assets/") + QLatin1String(kHiddenPicture.asset)));
+        picture->hide();
+        const ChoiceTestDescription &d = description();
+        addLabel(QStringLiteral("Label1(0)"), QString(), d.markLeft, kRows[0].markTop, d.markWidth,
+                 d.markHeight)
+            ->hide();
+        for (int r = 1; r <= kQuestionRows; ++r) {
+            const QuestionRowPlace &row = kRows[size_t(r - 1)];
+            const AnswerBoxPlace &first = row.boxes[0];
+            addTextBox(QStringLiteral("Text%1(0)").arg(r), first.left, row.top, first.width,
+                       first.height)
+                ->hide();
+        }
+        const QuestionRowPlace &last = kRows[kQuestionRows - 1];
+        const AnswerBoxPlace &fourth = last.boxes[kOptions - 1];
+        addTextBox(QStringLiteral("Text5(5)"), fourth.left, last.top, fourth.width, fourth.height)
+            ->hide();
+    }
+};
+
 } // namespace
 
 } // namespace test2
 
 Screen *makeForm7()
 {
-    return new ChoiceTestScreen(test2::description());
+    return new test2::Screen2;
 }
 
 } // namespace numsys

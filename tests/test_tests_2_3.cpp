@@ -234,6 +234,7 @@ struct LayoutCase {
     QPoint shift; // of every control not named below
     std::map<QString, QRect> ownPlaces;
     std::set<QString> absent;
+    std::set<QString> hiddenExtras; // held hidden, touched by no rule
 };
 
 void PrintTo(const LayoutCase &c, std::ostream *os) { *os << c.name; }
@@ -272,10 +273,16 @@ TEST_P(TestLayouts, StandAsTheFirstTestButForTheirOwnChanges)
         ++compared;
     }
     EXPECT_GE(compared, 50);
+    for (const QString &name : c.hiddenExtras) {
+        QWidget *extra = s->control(name);
+        ASSERT_NE(extra, nullptr) << name.toStdString();
+        EXPECT_TRUE(extra->isHidden()) << name.toStdString();
+        EXPECT_EQ(first->control(name), nullptr) << name.toStdString();
+    }
     EXPECT_EQ(s->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(),
               first->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()
-                  - qsizetype(c.absent.size()))
-        << "no control of its own beyond the first test's";
+                  - qsizetype(c.absent.size()) + qsizetype(c.hiddenExtras.size()))
+        << "no control of its own beyond the first test's and its hidden extras";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,12 +290,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LayoutCase{"Form7", ScreenId::Form7, {8, 8},
                    {{QStringLiteral("Command1"), twipsRect(120, 8280, 495, 435)}},
-                   {QStringLiteral("Label7")}},
+                   {QStringLiteral("Label7")},
+                   {QStringLiteral("Picture1(0)"), QStringLiteral("Label1(0)"),
+                    QStringLiteral("Text1(0)"), QStringLiteral("Text2(0)"), QStringLiteral("Text3(0)"),
+                    QStringLiteral("Text4(0)"), QStringLiteral("Text5(0)"), QStringLiteral("Text5(5)")}},
         LayoutCase{"Form8", ScreenId::Form8, {0, 0},
                    {{QStringLiteral("Command1"), twipsRect(0, 8160, 495, 435)},
                     {QStringLiteral("Picture1(2)"), twipsRect(720, 1680, 8535, 1215)},
                     {QStringLiteral("Picture1(3)"), twipsRect(840, 3360, 8415, 1335)},
                     {QStringLiteral("Picture1(8)"), twipsRect(840, 3360, 8415, 1335)}},
+                   {},
                    {}}),
     [](const auto &info) { return std::string(info.param.name); });
 

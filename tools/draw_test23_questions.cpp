@@ -107,6 +107,17 @@ bool drawTest2Questions(const QDir &out)
                                 out);
 }
 
+// The hidden element 0 of "Тест N2": question 6 again, on a smaller picture.
+bool drawTest2HiddenPicture(const QDir &out)
+{
+    QuestionText question = test2Questions()[5];
+    question.width = 556;
+    question.height = 74;
+    const std::array<QuestionPicturePlace, 1> place{test2::kHiddenPicture};
+    const std::array<QuestionText, 1> text{question};
+    return drawQuestionPictures(place, test2::kRows, text, QuestionStyle{}, out);
+}
+
 bool drawTest3Questions(const QDir &out)
 {
     return drawQuestionPictures(test3::kPictures, test3::kRows, test3Questions(), kTest3Style, out);
@@ -114,6 +125,7 @@ bool drawTest3Questions(const QDir &out)
 
 namespace {
 const DrawingRegistration test2{"test 2 questions", drawTest2Questions};
+const DrawingRegistration test2Hidden{"test 2 hidden picture", drawTest2HiddenPicture};
 const DrawingRegistration test3{"test 3 questions", drawTest3Questions};
 } // namespace
 
