@@ -8,8 +8,6 @@ namespace numsys::lesson {
 
 namespace {
 
-using Kind = AdditionAction::Kind;
-
 std::u16string number(int n)
 {
     std::u16string out;
@@ -34,35 +32,9 @@ constexpr Row allRows[] = {Row::First, Row::Second, Row::Sum};
 
 static_assert(maxFractionDigits <= fractionPlaces, "every fraction digit of the sum has a cell");
 
-// Builds the list in the order the screen plays it.
-struct Actions {
-    AdditionActions list;
-
-    void show(std::u16string target)
-    {
-        list.push_back({Kind::Show, std::move(target), {}, {}, {}});
-    }
-    void hide(std::u16string target)
-    {
-        list.push_back({Kind::Hide, std::move(target), {}, {}, {}});
-    }
-    void write(std::u16string target, std::u16string text)
-    {
-        list.push_back({Kind::Write, std::move(target), std::move(text), {}, {}});
-    }
-    void writeAndShow(const std::u16string &target, std::u16string text)
-    {
-        write(target, std::move(text));
-        show(target);
-    }
-    void step()
-    {
-        list.push_back({Kind::Step, {}, std::u16string(stepText), std::u16string(stepTitle), {}});
-    }
-    void refuse(const CheckResult &failure)
-    {
-        list.push_back({Kind::InputError, {}, failure.message, {}, failure.boxesToEmpty});
-    }
+// The digit cells and point marks of the three rows.
+struct Actions : ActionList {
+    void refuse(const CheckResult &failure) { inputError(failure.message, failure.boxesToEmpty); }
 
     // Every digit cell, the integer arrays first.
     template <class Each> void everyCell(Each each)
@@ -199,8 +171,8 @@ std::u16string addendTooLongMessage(Row addend, bool fraction)
            + number(fraction ? fractionPlaces : integerPlaces) + u" цифр!";
 }
 
-AdditionActions runAddition(std::u16string_view firstAddend, std::u16string_view secondAddend,
-                            std::u16string_view baseText)
+ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view secondAddend,
+                          std::u16string_view baseText)
 {
     Actions out;
     out.hide(u"Label3");
@@ -213,7 +185,7 @@ AdditionActions runAddition(std::u16string_view firstAddend, std::u16string_view
     if (const CheckResult check = checkInput(variant(Entry::Form4FirstAddend), firstAddend, p);
         !check.ok) {
         out.refuse(check);
-        return out.list;
+        return out.actions;
     }
     std::u16string symbols;
     std::u16string values;
@@ -223,31 +195,31 @@ AdditionActions runAddition(std::u16string_view firstAddend, std::u16string_view
 
     Addend first;
     if (!readAddend(out, Row::First, Entry::Form4FirstAddend, firstAddend, p, first))
-        return out.list;
+        return out.actions;
     if (const CheckResult check = checkInput(variant(Entry::Form4SecondAddend), secondAddend, p);
         !check.ok) {
         out.refuse(check);
-        return out.list;
+        return out.actions;
     }
     Addend second;
     if (!readAddend(out, Row::Second, Entry::Form4SecondAddend, secondAddend, p, second))
-        return out.list;
+        return out.actions;
 
     const double sum = first.value + second.value;
     const double whole = std::floor(sum);
     if (!(whole < wholeValueLimit)) {
         out.refuse(sumRefusal(sumTooLargeMessage));
-        return out.list;
+        return out.actions;
     }
     const std::optional<Expansion<double>> expansion = expandDouble(whole, sum - whole, p);
     if (!expansion) {
         out.refuse(sumRefusal(sumTooLargeMessage));
-        return out.list;
+        return out.actions;
     }
     const std::vector<std::int16_t> integerDigits = expansion->integerDigits();
     if (integerDigits.size() > static_cast<std::size_t>(integerPlaces)) {
         out.refuse(sumRefusal(sumTooLongMessage));
-        return out.list;
+        return out.actions;
     }
 
     const std::vector<std::int16_t> fractionDigits = expansion->fractionDigits();
@@ -260,14 +232,14 @@ AdditionActions runAddition(std::u16string_view firstAddend, std::u16string_view
     out.show(u"Shape3");
 
     for (std::size_t k = 1; k <= integerDigits.size(); ++k) {
-        out.step();
+        out.step(stepText, stepTitle);
         out.writeAndShow(integerCell(Row::Sum, static_cast<int>(k)),
                          sumDigit(integerDigits[k - 1], p));
     }
-    return out.list;
+    return out.actions;
 }
 
-AdditionActions resetAddition(AdditionReset variant)
+ScreenActions resetAddition(AdditionReset variant)
 {
     Actions out;
     out.write(u"Text1", {});
@@ -278,7 +250,7 @@ AdditionActions resetAddition(AdditionReset variant)
     out.everyCell([&out](const std::u16string &cell) { out.write(cell, {}); });
     out.hidePointMarks();
     out.hide(variant == AdditionReset::Open ? u"Shape3" : u"Label3");
-    return out.list;
+    return out.actions;
 }
 
 } // namespace numsys::lesson

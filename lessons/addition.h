@@ -3,6 +3,7 @@
 // the screen: an ordered list of actions that the screen plays one after the other, so that
 // what shows when a message opens is exactly what the actions before it made.
 #include "lessons/lesson_rules.h"
+#include "lessons/screen_actions.h"
 
 #include <string>
 #include <string_view>
@@ -33,32 +34,12 @@ inline constexpr std::u16string_view sumTooLongMessage
 // "В целой части первого слагаемого может быть не больше 8 цифр!" and its kin.
 std::u16string addendTooLongMessage(Row addend, bool fraction);
 
-struct AdditionAction {
-    enum class Kind {
-        Show,       // target becomes visible
-        Hide,       // target becomes invisible
-        Write,      // target's caption or box text becomes text
-        Step,       // a step message: text, title; the run goes on after OK
-        InputError, // the input error message text; after OK the boxes are emptied in
-                    // order and the run ends (it is always the last action)
-    };
-    Kind kind;
-    std::u16string target;
-    std::u16string text;
-    std::u16string title;
-    std::vector<std::u16string_view> boxesToEmpty;
-
-    bool operator==(const AdditionAction &) const = default;
-};
-
-using AdditionActions = std::vector<AdditionAction>;
-
 // The texts of the addend boxes Text3 (first) and Text1 (second) and of the base box Text5.
-AdditionActions runAddition(std::u16string_view firstAddend, std::u16string_view secondAddend,
-                            std::u16string_view baseText);
+ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view secondAddend,
+                          std::u16string_view baseText);
 
 // Open: when the screen is made. Repeat: the repeat label.
 enum class AdditionReset { Open, Repeat };
-AdditionActions resetAddition(AdditionReset variant);
+ScreenActions resetAddition(AdditionReset variant);
 
 } // namespace numsys::lesson

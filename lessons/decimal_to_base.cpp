@@ -19,28 +19,11 @@ constexpr std::u16string_view wholePartsStep =
     u"В ответ целые части, согласно порядку их получения.";
 constexpr std::u16string_view answerTitle = u"Ответ.";
 
-class Script {
-public:
-    explicit Script(std::vector<Action> &actions) : actions_(actions) {}
-
-    void show(std::u16string_view control) { add(Action::Kind::Show, control); }
-    void hide(std::u16string_view control) { add(Action::Kind::Hide, control); }
-    void empty(std::u16string_view control) { add(Action::Kind::Empty, control); }
-    void append(std::u16string_view control, std::u16string text)
-    {
-        add(Action::Kind::Append, control, std::move(text));
-    }
+// The tables' cells, named by column and row.
+struct Script : ActionList {
     void cell(std::u16string_view column, int row, std::u16string text)
     {
-        actions_.push_back({Action::Kind::ShowCell, cellName(column, row), std::move(text), {}});
-    }
-    void step(std::u16string_view text, std::u16string_view title)
-    {
-        actions_.push_back({Action::Kind::Step, {}, std::u16string(text), std::u16string(title)});
-    }
-    void inputError(std::u16string_view text)
-    {
-        actions_.push_back({Action::Kind::InputError, {}, std::u16string(text), {}});
+        writeAndShow(cellName(column, row), std::move(text));
     }
 
     void hideTables()
@@ -52,14 +35,6 @@ public:
             for (std::u16string_view column : multiplicationColumns)
                 hide(cellName(column, row));
     }
-
-private:
-    void add(Action::Kind kind, std::u16string_view control, std::u16string text = {})
-    {
-        actions_.push_back({kind, std::u16string(control), std::move(text), {}});
-    }
-
-    std::vector<Action> &actions_;
 };
 
 } // namespace
@@ -74,22 +49,21 @@ std::u16string cellName(std::u16string_view column, int row)
     return name;
 }
 
-std::vector<Action> decimalToBaseStartState()
+ScreenActions decimalToBaseStartState()
 {
-    std::vector<Action> actions;
-    Script s(actions);
-    s.empty(u"Text4");
-    s.empty(u"Text1");
-    s.empty(u"Text2");
+    Script s;
+    s.write(u"Text4", {});
+    s.write(u"Text1", {});
+    s.write(u"Text2", {});
     s.hideTables();
     s.hide(u"Label10");
-    s.empty(u"Text6");
-    s.empty(u"Text7");
+    s.write(u"Text6", {});
+    s.write(u"Text7", {});
     s.hide(u"Text6");
     s.hide(u"Text7");
     for (std::u16string_view control : {u"Label12", u"Label13", u"Label9", u"Text2"})
         s.hide(control);
-    return actions;
+    return s.actions;
 }
 
 DecimalNumber readDecimalNumber(const SplitNumber &number)
@@ -132,27 +106,24 @@ DecimalNumber readDecimalNumber(const SplitNumber &number)
     return result;
 }
 
-std::vector<Action> runDecimalToBase(std::u16string_view numberText, std::u16string_view baseText,
-                                     char16_t separator)
+ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_view baseText,
+                               char16_t separator)
 {
-    std::vector<Action> actions;
-    Script s(actions);
+    Script s;
     const Variant &rules = variant(Entry::Form3);
 
     s.hideTables();
     s.hide(u"Label10");
     s.hide(u"Label15");
-    s.empty(u"Text2");
-    s.empty(u"Text6");
-    s.empty(u"Text7");
+    s.write(u"Text2", {});
+    s.write(u"Text6", {});
+    s.write(u"Text7", {});
 
     const double p = leadingNumberValue(baseText);
     const CheckResult check = checkInput(rules, numberText, p);
     if (!check.ok) {
-        s.inputError(check.message);
-        for (std::u16string_view box : check.boxesToEmpty)
-            s.empty(box);
-        return actions;
+        s.inputError(check.message, check.boxesToEmpty);
+        return s.actions;
     }
 
     if (p > 10.0) {
@@ -170,9 +141,8 @@ std::vector<Action> runDecimalToBase(std::u16string_view numberText, std::u16str
     const SplitNumber number = splitNumber(rules, numberText, p).number;
     const DecimalNumber read = readDecimalNumber(number);
     auto refuse = [&](std::u16string_view message) {
-        s.inputError(message);
-        s.empty(rules.numberBox);
-        return actions;
+        s.inputError(message, {rules.numberBox});
+        return s.actions;
     };
     if (read.tooLarge)
         return refuse(wholePartTooLargeMessage);
@@ -210,7 +180,7 @@ std::vector<Action> runDecimalToBase(std::u16string_view numberText, std::u16str
         s.append(u"Text2", digitText(it->remainder, p));
 
     if (!number.separator)
-        return actions;
+        return s.actions;
 
     s.show(u"Label13");
     const auto &multiplications = expansion->multiplications;
@@ -228,7 +198,7 @@ std::vector<Action> runDecimalToBase(std::u16string_view numberText, std::u16str
     s.append(u"Text2", u",");
     for (const MultiplicationRow &m : multiplications)
         s.append(u"Text2", digitText(m.digit, p));
-    return actions;
+    return s.actions;
 }
 
 } // namespace numsys::lesson

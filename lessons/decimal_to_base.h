@@ -3,6 +3,7 @@
 // of its ok label, each as the ordered list of what the screen does. The screen plays the
 // list as it stands, so what is visible when a step message opens is decided here.
 #include "lessons/lesson_rules.h"
+#include "lessons/screen_actions.h"
 
 #include <string>
 #include <string_view>
@@ -28,26 +29,8 @@ inline constexpr std::u16string_view wholePartTooLargeMessage =
 inline constexpr std::u16string_view tooManyDigitsMessage =
     u"Целая часть числа в новой системе счисления должна иметь не больше 11 цифр!";
 
-struct Action {
-    enum class Kind {
-        Show,       // control made visible
-        Hide,       // control made invisible
-        Empty,      // text of a box set to the empty text
-        Append,     // text appended to a box
-        ShowCell,   // caption of a table cell set to text, then the cell made visible
-        Step,       // step message: text, title
-        InputError, // input error message: text; the handler's following actions empty boxes
-    };
-    Kind kind;
-    std::u16string control; // none for the two messages
-    std::u16string text;
-    std::u16string title; // of a step message
-
-    bool operator==(const Action &) const = default;
-};
-
 // The screen's Load and its repeat label.
-std::vector<Action> decimalToBaseStartState();
+ScreenActions decimalToBaseStartState();
 
 // How the number of the number box reads: every character is one digit at its decimal
 // place, letters worth their digit value and every other character worth its
@@ -61,7 +44,7 @@ DecimalNumber readDecimalNumber(const SplitNumber &number);
 
 // numberText: the number box Text1 as typed (line breaks as CR LF); baseText: the base box
 // Text4; separator: the system decimal separator that the table cells are written with.
-std::vector<Action> runDecimalToBase(std::u16string_view numberText, std::u16string_view baseText,
-                                     char16_t separator);
+ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_view baseText,
+                               char16_t separator);
 
 } // namespace numsys::lesson

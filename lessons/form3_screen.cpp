@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "app/dialogs.h"
 #include "app/fonts.h"
+#include "lessons/action_player.h"
 #include "lessons/decimal_to_base.h"
 #include "lessons/lesson_screens.h"
 
@@ -19,8 +19,11 @@ const QColor kCell{255, 255, 128};
 // first digit instead, so that what is cut off is its tail, never its start.
 constexpr const char *kDesignAlignment = "designAlignment";
 
-void fitCell(Label *cell)
+void fitCell(QWidget *written)
 {
+    auto *cell = qobject_cast<Label *>(written);
+    if (!cell || !cell->property(kDesignAlignment).isValid())
+        return; // not a table cell
     const auto design = Qt::Alignment(cell->property(kDesignAlignment).toInt());
     const bool fits = cell->fontMetrics().horizontalAdvance(cell->text())
                       <= cell->contentsRect().width();
@@ -153,44 +156,9 @@ void DecimalToBaseScreen::runLesson()
                                   separator.isEmpty() ? u',' : char16_t(separator.at(0).unicode())));
 }
 
-void DecimalToBaseScreen::play(const std::vector<lesson::Action> &actions)
+void DecimalToBaseScreen::play(const lesson::ScreenActions &actions)
 {
-    using Kind = lesson::Action::Kind;
-    for (const lesson::Action &a : actions) {
-        const QString name = QString::fromStdU16String(a.control);
-        const QString text = QString::fromStdU16String(a.text);
-        QWidget *target = name.isEmpty() ? nullptr : control(name);
-        Q_ASSERT(name.isEmpty() || target);
-        if (!name.isEmpty() && !target)
-            continue;
-        switch (a.kind) {
-        case Kind::Show:
-            target->setVisible(true);
-            break;
-        case Kind::Hide:
-            target->setVisible(false);
-            break;
-        case Kind::Empty:
-            setTextOf(name, QString());
-            break;
-        case Kind::Append:
-            setTextOf(name, textOf(name) + text);
-            break;
-        case Kind::ShowCell:
-            if (auto *cell = qobject_cast<Label *>(target)) {
-                cell->setText(text);
-                fitCell(cell);
-            }
-            target->setVisible(true);
-            break;
-        case Kind::Step:
-            dialogs::step(this, text, QString::fromStdU16String(a.title));
-            break;
-        case Kind::InputError:
-            dialogs::inputError(this, text);
-            break;
-        }
-    }
+    playActions(*this, actions, fitCell);
 }
 
 Screen *makeForm3()

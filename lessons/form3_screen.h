@@ -2,14 +2,9 @@
 // The decimal-to-base-p lesson: the integer part divided by p row by row, the fraction
 // multiplied by p row by row, each step held back by a step message.
 #include "app/screen.h"
-
-#include <vector>
+#include "lessons/screen_actions.h"
 
 namespace numsys {
-
-namespace lesson {
-struct Action;
-}
 
 class DecimalToBaseScreen : public Screen {
     Q_OBJECT
@@ -21,7 +16,7 @@ public:
     static QString theoryText();
 
 private:
-    void play(const std::vector<lesson::Action> &actions);
+    void play(const lesson::ScreenActions &actions);
     void runLesson();
 };
 

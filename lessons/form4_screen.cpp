@@ -1,8 +1,8 @@
 #include "lessons/form4_screen.h"
 
 #include "app/captions.h"
-#include "app/dialogs.h"
 #include "app/fonts.h"
+#include "lessons/action_player.h"
 #include "lessons/lesson_screens.h"
 
 namespace numsys {
@@ -134,46 +134,18 @@ AdditionScreen::AdditionScreen()
     connect(back, &QAbstractButton::clicked, this,
             [this] { returnToContents(ReturnOrder::HideThenShow); });
     connect(ok, &Label::mouseDown, this, [this] {
-        play(lesson::runAddition(textOf(QStringLiteral("Text3")).toStdU16String(),
-                                 textOf(QStringLiteral("Text1")).toStdU16String(),
-                                 textOf(QStringLiteral("Text5")).toStdU16String()));
+        playActions(*this,
+                    lesson::runAddition(textOf(QStringLiteral("Text3")).toStdU16String(),
+                                        textOf(QStringLiteral("Text1")).toStdU16String(),
+                                        textOf(QStringLiteral("Text5")).toStdU16String()));
     });
     connect(again, &Label::mouseDown, this,
-            [this] { play(lesson::resetAddition(lesson::AdditionReset::Repeat)); });
+            [this] { playActions(*this, lesson::resetAddition(lesson::AdditionReset::Repeat)); });
 }
 
 void AdditionScreen::load()
 {
-    play(lesson::resetAddition(lesson::AdditionReset::Open));
-}
-
-void AdditionScreen::play(const lesson::AdditionActions &actions)
-{
-    using Kind = lesson::AdditionAction::Kind;
-    for (const lesson::AdditionAction &action : actions) {
-        QWidget *target = action.target.empty() ? nullptr : control(qt(action.target));
-        switch (action.kind) {
-        case Kind::Show:
-        case Kind::Hide:
-            if (target)
-                target->setVisible(action.kind == Kind::Show);
-            break;
-        case Kind::Write:
-            if (auto *label = qobject_cast<QLabel *>(target))
-                label->setText(qt(action.text));
-            else if (target)
-                setBoxText(target, qt(action.text));
-            break;
-        case Kind::Step:
-            dialogs::step(this, qt(action.text), qt(action.title));
-            break;
-        case Kind::InputError:
-            dialogs::inputError(this, qt(action.text));
-            for (std::u16string_view box : action.boxesToEmpty)
-                setTextOf(qt(box), QString());
-            break;
-        }
-    }
+    playActions(*this, lesson::resetAddition(lesson::AdditionReset::Open));
 }
 
 Screen *makeForm4()

@@ -14,9 +14,6 @@ public:
     void load() override;
 
     static QString theoryText();
-
-private:
-    void play(const lesson::AdditionActions &actions);
 };
 
 } // namespace numsys

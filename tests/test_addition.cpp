@@ -15,7 +15,7 @@ using numsys::testing::utf8;
 
 namespace {
 
-using Kind = AdditionAction::Kind;
+using Kind = ScreenAction::Kind;
 using Boxes = std::vector<std::string>;
 
 const Boxes firstDigitBoxes{"Text1", "Text5", "Text3", "Text6", "Text7"};
@@ -33,7 +33,7 @@ struct Board {
     std::map<std::u16string, Control> controls;
 
     struct Moment {
-        AdditionAction message;
+        ScreenAction message;
         std::map<std::u16string, Control> controls; // as they are while it is open
     };
     std::vector<Moment> moments;
@@ -48,17 +48,20 @@ struct Board {
         controls[u"Text5"].text = base;
     }
 
-    void play(const AdditionActions &actions)
+    void play(const ScreenActions &actions)
     {
         moments.clear();
-        for (const AdditionAction &a : actions) {
+        for (const ScreenAction &a : actions) {
             switch (a.kind) {
             case Kind::Show:
             case Kind::Hide:
-                controls[a.target].visible = a.kind == Kind::Show;
+                controls[a.control].visible = a.kind == Kind::Show;
                 break;
             case Kind::Write:
-                controls[a.target].text = a.text;
+                controls[a.control].text = a.text;
+                break;
+            case Kind::Append:
+                controls[a.control].text += a.text;
                 break;
             case Kind::Step:
             case Kind::InputError:
@@ -213,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AdditionRun, EveryRunStartsWithTheSameClearing)
 {
     for (const char16_t *first : {u"", u"1", u"1.5"}) {
-        const AdditionActions actions = runAddition(first, u"1", u"10");
+        const ScreenActions actions = runAddition(first, u"1", u"10");
         ASSERT_GE(actions.size(), 1u + 39u * 2u + 3u + 2u);
-        EXPECT_EQ(actions[0], (AdditionAction{Kind::Hide, u"Label3", {}, {}, {}}));
+        EXPECT_EQ(actions[0], (ScreenAction{Kind::Hide, u"Label3", {}, {}, {}}));
         std::size_t i = 1;
         for (const auto &names : {std::pair{u"Label7", integerPlaces},
                                   {u"Label9", integerPlaces},
@@ -226,14 +229,14 @@ TEST(AdditionRun, EveryRunStartsWithTheSameClearing)
             for (int k = 1; k <= names.second; ++k) {
                 const std::u16string cell
                     = std::u16string(names.first) + u"(" + char16_t(u'0' + k) + u")";
-                EXPECT_EQ(actions[i++], (AdditionAction{Kind::Write, cell, {}, {}, {}}));
-                EXPECT_EQ(actions[i++], (AdditionAction{Kind::Show, cell, {}, {}, {}}));
+                EXPECT_EQ(actions[i++], (ScreenAction{Kind::Write, cell, {}, {}, {}}));
+                EXPECT_EQ(actions[i++], (ScreenAction{Kind::Show, cell, {}, {}, {}}));
             }
         }
         for (const char16_t *mark : {u"Label8(1)", u"Label8(2)", u"Label8(3)"})
-            EXPECT_EQ(actions[i++], (AdditionAction{Kind::Hide, mark, {}, {}, {}}));
-        EXPECT_EQ(actions[i++], (AdditionAction{Kind::Write, u"Text7", {}, {}, {}}));
-        EXPECT_EQ(actions[i++], (AdditionAction{Kind::Write, u"Text6", {}, {}, {}}));
+            EXPECT_EQ(actions[i++], (ScreenAction{Kind::Hide, mark, {}, {}, {}}));
+        EXPECT_EQ(actions[i++], (ScreenAction{Kind::Write, u"Text7", {}, {}, {}}));
+        EXPECT_EQ(actions[i++], (ScreenAction{Kind::Write, u"Text6", {}, {}, {}}));
     }
 }
 
@@ -283,7 +286,7 @@ class RefusedRuns : public ::testing::TestWithParam<Refused> {};
 TEST_P(RefusedRuns, EndWithTheMessageAndEmptyTheNamedBoxes)
 {
     const Refused &c = GetParam();
-    const AdditionActions actions = runAddition(c.first, c.second, c.base);
+    const ScreenActions actions = runAddition(c.first, c.second, c.base);
     Board board(c.first, c.second, c.base);
     board.play(actions);
     ASSERT_EQ(board.moments.size(), 1u);
@@ -434,18 +437,18 @@ TEST(AdditionFuzz, EveryRunEndsSoundly)
     for (int i = 0; i < 5000; ++i) {
         const std::u16string first = text(), second = text(), base = bases[pick(bases.size())];
         SCOPED_TRACE(utf8(first) + " + " + utf8(second) + " in base " + utf8(base));
-        const AdditionActions actions = runAddition(first, second, base);
+        const ScreenActions actions = runAddition(first, second, base);
         std::size_t steps = 0;
         for (std::size_t k = 0; k < actions.size(); ++k) {
-            const AdditionAction &a = actions[k];
+            const ScreenAction &a = actions[k];
             if (a.kind == Kind::InputError) {
                 ASSERT_EQ(k + 1, actions.size());
             }
             if (a.kind == Kind::Step)
                 ++steps;
-            if (!a.target.empty()) {
-                ASSERT_NE(std::find(names.begin(), names.end(), a.target), names.end())
-                    << utf8(a.target);
+            if (!a.control.empty()) {
+                ASSERT_NE(std::find(names.begin(), names.end(), a.control), names.end())
+                    << utf8(a.control);
             }
         }
         if (actions.back().kind == Kind::InputError)

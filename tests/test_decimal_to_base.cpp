@@ -17,6 +17,8 @@ using numsys::testing::utf8;
 
 namespace {
 
+using Kind = ScreenAction::Kind;
+
 // "·" stands for one blank in result texts.
 std::string dots(std::string text)
 {
@@ -99,31 +101,29 @@ struct Board {
                 visible(u"Text2") ? dots(textOf(u"Text2")) : "-"};
     }
 
-    void play(const std::vector<Action> &actions)
+    void play(const ScreenActions &actions)
     {
-        for (const Action &a : actions) {
+        for (const ScreenAction &a : actions) {
             switch (a.kind) {
-            case Action::Kind::Show:
+            case Kind::Show:
                 shown[a.control] = true;
                 break;
-            case Action::Kind::Hide:
+            case Kind::Hide:
                 shown[a.control] = false;
                 break;
-            case Action::Kind::Empty:
-                text[a.control].clear();
+            case Kind::Write:
+                text[a.control] = a.text;
                 break;
-            case Action::Kind::Append:
+            case Kind::Append:
                 text[a.control] += a.text;
                 break;
-            case Action::Kind::ShowCell:
-                text[a.control] = a.text;
-                shown[a.control] = true;
-                break;
-            case Action::Kind::Step:
+            case Kind::Step:
                 seen.push_back(now(utf8(a.title) + ": " + utf8(a.text)));
                 break;
-            case Action::Kind::InputError:
+            case Kind::InputError:
                 seen.push_back(now("error: " + utf8(a.text)));
+                for (std::u16string_view box : a.boxesToEmpty)
+                    text[std::u16string(box)].clear();
                 break;
             }
         }
@@ -369,20 +369,16 @@ TEST_P(RefusedRuns, ShowOneMessageAfterTheStartOfTheRunAndEmptyTheirBoxes)
     board.run(u"2047", u"16"); // a finished run first: its rows must be hidden again
     board.text[u"Text1"] = c.number;
     board.text[u"Text4"] = c.base;
-    const std::vector<Action> actions = runDecimalToBase(c.number, c.base, u',');
-    const auto error = std::find_if(actions.begin(), actions.end(), [](const Action &a) {
-        return a.kind == Action::Kind::InputError;
+    const ScreenActions actions = runDecimalToBase(c.number, c.base, u',');
+    const auto error = std::find_if(actions.begin(), actions.end(), [](const ScreenAction &a) {
+        return a.kind == Kind::InputError;
     });
     ASSERT_NE(error, actions.end());
     EXPECT_EQ(utf8(error->text), c.message);
-    std::vector<std::string> emptied;
-    for (auto it = error + 1; it != actions.end(); ++it) {
-        EXPECT_EQ(it->kind, Action::Kind::Empty);
-        emptied.push_back(utf8(it->control));
-    }
-    EXPECT_EQ(emptied, c.emptied);
+    EXPECT_EQ(std::distance(error, actions.end()), 1) << "the refusal ends the run";
+    EXPECT_EQ(utf8(error->boxesToEmpty), c.emptied);
     for (auto it = actions.begin(); it != error; ++it)
-        EXPECT_NE(it->kind, Action::Kind::Step) << "no step before the refusal";
+        EXPECT_NE(it->kind, Kind::Step) << "no step before the refusal";
 
     const std::vector<Seen> seen = board.run(c.number, c.base);
     ASSERT_EQ(seen.size(), 2u);
@@ -442,11 +438,15 @@ TEST(DecimalToBaseStart, HidesEverythingAndLeavesTheTheoryText)
 
 TEST(DecimalToBaseStart, ARunEmptiesOnlyWhatItRefills)
 {
-    const std::vector<Action> actions = runDecimalToBase(u"", u"16", u',');
+    const ScreenActions actions = runDecimalToBase(u"", u"16", u',');
     std::vector<std::string> emptied;
-    for (const Action &a : actions)
-        if (a.kind == Action::Kind::Empty)
+    for (const ScreenAction &a : actions) {
+        if (a.kind == Kind::Write && a.text.empty())
             emptied.push_back(utf8(a.control));
+        if (a.kind == Kind::InputError)
+            for (std::u16string_view box : a.boxesToEmpty)
+                emptied.push_back(utf8(box));
+    }
     EXPECT_EQ(emptied, (std::vector<std::string>{"Text2", "Text6", "Text7"}));
 }
 
@@ -458,6 +458,12 @@ TEST(DecimalToBaseFormat, CellsUseTheGivenSeparator)
     EXPECT_EQ(board.now("").multiplication, std::vector<std::string>{"0.4|2.5|1|1"});
     EXPECT_EQ(board.now("").division, std::vector<std::string>{"0|2.5|0"});
     EXPECT_EQ(board.now("").result, "·0,·1") << "the answer's comma is always a comma";
+}
+
+// A table cell filled in: the run writes no other label.
+bool isCellWrite(const ScreenAction &a)
+{
+    return a.kind == Kind::Write && a.control.starts_with(u"Label");
 }
 
 // Random texts through whole runs: every run ends in a result or one input error message,
@@ -478,33 +484,39 @@ TEST(DecimalToBaseFuzz, EveryRunEndsSoundly)
         const std::u16string &base =
             bases[std::uniform_int_distribution<std::size_t>(0, bases.size() - 1)(random)];
         const std::string context = "\"" + utf8(number) + "\" base \"" + utf8(base) + "\"";
-        const std::vector<Action> actions = runDecimalToBase(number, base, u',');
+        const ScreenActions actions = runDecimalToBase(number, base, u',');
         int errors = 0;
-        for (const Action &a : actions) {
-            errors += a.kind == Action::Kind::InputError;
+        for (auto it = actions.begin(); it != actions.end(); ++it) {
+            const ScreenAction &a = *it;
+            errors += a.kind == Kind::InputError;
             const QString t = QString::fromStdU16String(a.text).toLower();
             ASSERT_FALSE(t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan")))
                 << context;
-            if (a.kind == Action::Kind::ShowCell) {
+            if (isCellWrite(a)) {
                 ASSERT_FALSE(a.text.empty()) << context;
                 ASSERT_EQ(a.text.find_first_not_of(u"0123456789,E+-"), std::u16string::npos)
                     << context << " " << utf8(a.text);
+                ASSERT_NE(it + 1, actions.end()) << context;
+                ASSERT_EQ(it[1], (ScreenAction{Kind::Show, a.control, {}, {}, {}}))
+                    << context << ": a cell comes into view as it is written";
             }
         }
         ASSERT_LE(errors, 1) << context;
         if (errors == 0) {
             ++results;
             auto count = [&actions](std::u16string_view prefix) {
-                return std::count_if(actions.begin(), actions.end(), [prefix](const Action &a) {
-                    return a.kind == Action::Kind::ShowCell && a.control.starts_with(prefix);
-                });
+                return std::count_if(actions.begin(), actions.end(),
+                                     [prefix](const ScreenAction &a) {
+                                         return isCellWrite(a) && a.control.starts_with(prefix);
+                                     });
             };
             ASSERT_GE(count(u"Label3("), 1) << context;
             ASSERT_LE(count(u"Label3("), 11) << context;
             ASSERT_LE(count(u"Label6("), 5) << context;
-            const auto answer = std::find_if(actions.begin(), actions.end(), [](const Action &a) {
-                return a.kind == Action::Kind::Append && a.control == u"Text2";
-            });
+            const auto answer =
+                std::find_if(actions.begin(), actions.end(), [](const ScreenAction &a) {
+                    return a.kind == Kind::Append && a.control == u"Text2";
+                });
             ASSERT_NE(answer, actions.end()) << context;
         }
     }
