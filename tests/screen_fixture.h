@@ -63,12 +63,16 @@ protected:
         QTest::mouseRelease(w, button, Qt::NoModifier, w->rect().center());
     }
     static void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
-    // The pointer moved to a point of the screen, in twips.
+    // The pointer moved to a point of the screen, in twips. Moves go through the window
+    // system, so the control under the pointer is found as the learner's pointer finds it.
     static void moveTo(Screen *s, int leftTwips, int topTwips)
     {
-        QTest::mouseMove(s, QPoint(leftTwips / 15, topTwips / 15));
+        QTest::mouseMove(s->windowHandle(), QPoint(leftTwips / 15, topTwips / 15));
     }
-    static void moveOver(QWidget *w) { QTest::mouseMove(w, w->rect().center()); }
+    static void moveOver(QWidget *w)
+    {
+        QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), w->rect().center()));
+    }
 
     // Types text into a box as the learner would.
     static void type(QWidget *box, const QString &text)

@@ -89,12 +89,20 @@ TEST_F(FrameTest, EveryContentsEntryOpensItsScreenAndEveryReturnComesBack)
 TEST_F(FrameTest, PressingOutsideAnEntryLabelButInsideItsFrameDoesNothing)
 {
     Screen *hub = contents();
+    // Through the window system, so each press finds its control by where it lands.
+    auto pressAt = [hub](int leftTwips, int topTwips) {
+        const QPoint at(leftTwips / 15, topTwips / 15);
+        QTest::mousePress(hub->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(hub->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    };
     // Entry 9's label starts 360 twips right of its frame; entry 5's 120 twips below its frame.
-    QTest::mousePress(hub, Qt::LeftButton, Qt::NoModifier, QPoint(800 / 15, 7600 / 15));
-    QTest::mousePress(hub, Qt::LeftButton, Qt::NoModifier, QPoint(3000 / 15, 4470 / 15));
+    pressAt(800, 7600);
+    pressAt(3000, 4470);
     EXPECT_TRUE(hub->isVisible());
     EXPECT_FALSE(nav().exists(ScreenId::Form14));
     EXPECT_FALSE(nav().exists(ScreenId::Form6));
+    pressAt(1200, 7600);
+    EXPECT_TRUE(shown(ScreenId::Form14)) << "the same row inside the label opens the entry";
 }
 
 TEST_F(FrameTest, TitleOkFrameThickensUnderThePointerAndRestsOnlyOverTheBackground)
