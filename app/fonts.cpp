@@ -14,12 +14,14 @@ struct Substitute {
 };
 
 // Cyrillic coverage matters more than exact metrics: every family here carries it.
-constexpr std::array<Substitute, 5> kSubstitutes{{
+constexpr std::array<Substitute, 6> kSubstitutes{{
     {"MS Sans Serif", "Liberation Sans", QFont::Normal},
     {"Arial", "Liberation Sans", QFont::Normal},
     {"Arial Black", "DejaVu Sans", QFont::Black},
     {"Arial Unicode MS", "DejaVu Sans", QFont::Normal},
     {"Georgia", "DejaVu Serif", QFont::Normal},
+    // The serif of the question pictures' formulas and the hint picture.
+    {"Times New Roman", "Liberation Serif", QFont::Normal},
 }};
 
 const Substitute *find(const QString &family)

@@ -85,7 +85,7 @@ bool drawHint(const QDir &out)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
     // The second dash is the longer one.
-    bool ok = drawText(p, makeFont(QStringLiteral("Liberation Serif"), 12),
+    bool ok = drawText(p, makeFont(QStringLiteral("Times New Roman"), 12),
                        QStringLiteral("RGB (255, 0, 0) - красный, RGB (0, 255, 0) \u2013 зеленый, "
                                       "RGB (0, 0, 255) - синий"),
                        {kHintLeft, 33}, image.width());
@@ -105,7 +105,7 @@ bool drawHelp(const QDir &out)
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::black);
-    const QFont font = makeFont(QStringLiteral("Liberation Serif"), 12, true);
+    const QFont font = makeFont(QStringLiteral("Times New Roman"), 12, true);
     const QFontMetricsF metrics(font);
     const QString word = QStringLiteral("справка");
     const QPointF at((image.width() - metrics.horizontalAdvance(word)) / 2,

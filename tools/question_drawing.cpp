@@ -58,7 +58,7 @@ public:
     {
         const double size = run.subscript ? pointSize_ * kSubscriptScale : pointSize_;
         if (run.formula)
-            return makeFont(QStringLiteral("Liberation Serif"), size + 1, bold_, run.italic);
+            return makeFont(QStringLiteral("Times New Roman"), size + 1, bold_, run.italic);
         return makeFont(QStringLiteral("Arial"), size, bold_, run.italic);
     }
 
