@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <utility>
+#include <vector>
 
 #include "app/twips.h"
 #include "knowledge_tests/test5_layout.h"
@@ -349,15 +351,39 @@ TEST(Test5Pictures, QuestionsHaveThreeLinesAndEachOptionAboveItsBox)
         int bands = 0;
         bool inBand = false;
         int lastInk = 0;
+        std::vector<std::pair<int, int>> bandRows; // first and last row of each band
         for (int y = 0; y < image.height(); ++y) {
             const bool ink = darkIn(image, QRect(0, y, image.width(), 1));
-            if (ink && !inBand)
+            if (ink && !inBand) {
                 ++bands;
-            if (ink)
+                bandRows.push_back({y, y});
+            }
+            if (ink) {
                 lastInk = y;
+                bandRows.back().second = y;
+            }
             inBand = ink;
         }
         EXPECT_EQ(bands, 4) << "three question lines and one options line";
+        // The second line ("кавычках ... 24-битной") has no quotation marks of its own: its
+        // first and last marks are letters, which reach down into the lower half of the line,
+        // where a quotation mark never does.
+        if (bandRows.size() >= 2) {
+            const auto [top, bottom] = bandRows[1];
+            const QRect line(0, top, image.width(), bottom - top + 1);
+            int first = -1, last = -1;
+            for (int x = 0; x < image.width(); ++x)
+                if (darkIn(image, QRect(x, top, 1, line.height()))) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+            const int lowerHalf = top + line.height() / 2;
+            EXPECT_TRUE(darkIn(image, QRect(first, lowerHalf, 2, bottom - lowerHalf + 1)))
+                << "the second line begins with a letter";
+            EXPECT_TRUE(darkIn(image, QRect(last - 1, lowerHalf, 2, bottom - lowerHalf + 1)))
+                << "the second line ends with a letter";
+        }
         EXPECT_LT(lastInk, 78);
         EXPECT_TRUE(whiteIn(image, QRect(image.width() - 3, 0, 3, 80))) << "the text stays inside";
         const int pictureLeft = px(place.box.left) + 1;

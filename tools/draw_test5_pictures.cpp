@@ -15,13 +15,14 @@ namespace {
 
 // Questions 2 to 5 share their lines but for the colour code; question 1 has its own first
 // line and writes the attribute with the digit one in it. Latin letters: bgcolor, body, RGB,
-// web and the codes.
+// web and the codes. The second line continues "где в" of the first and has no quotation
+// marks; only the first and third lines carry quotation marks of their own.
 QuestionText question(const char16_t *first, const char16_t *third,
                       std::array<const char16_t *, kOptions> options, int width)
 {
     return {{first,
-             u"\"кавычках задаются шестнадцатеричные значения интенсивности цветовых компонент в "
-             u"24-битной\"",
+             u"кавычках задаются шестнадцатеричные значения интенсивности цветовых компонент в "
+             u"24-битной",
              third},
             options,
             test5::kPictureHeight,
