@@ -66,6 +66,14 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is the double click itself, not another press:
+    // a quick double click on a label acts once.
+    event->accept();
+    pressed_ = false;
+}
+
 void Label::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();

@@ -1,4 +1,6 @@
 // The controls the screens are built from, as the screens rely on them.
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +36,27 @@ TEST_F(ControlsTest, ALabelActsOnAnyButtonGoingDownButNotWhenDisabled)
     label->setEnabled(false);
     QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(down.count(), 3);
+}
+
+TEST_F(ControlsTest, ADoubleClickOnALabelActsOnce)
+{
+    auto *label = new Label(&window);
+    label->setGeometry(10, 10, 100, 30);
+    label->show();
+    QSignalSpy down(label, &Label::mouseDown);
+    QSignalSpy clicked(label, &Label::clicked);
+    // What the window system delivers for a double click: press, release, double click, release.
+    const QPointF at(5, 5);
+    const QPointF global = label->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(label, &event);
+    }
+    EXPECT_EQ(down.count(), 1);
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(ControlsTest, ALabelIsTransparentUntilGivenABackColour)
