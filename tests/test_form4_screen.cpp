@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 
+#include "app/fonts.h"
 #include "app/twips.h"
 #include "lessons/form4_screen.h"
 #include "tests/screen_fixture.h"
@@ -159,6 +160,53 @@ TEST_F(Form4Test, OpensWithItsDesignLayout)
     EXPECT_EQ(child<Label>(lesson, "Label151(9)")->isVisible(), true);
     EXPECT_FALSE(child(lesson, "Text4(8)")->isVisible());
     EXPECT_FALSE(child(lesson, "Text9(5)")->isVisible());
+}
+
+struct Style {
+    const char *name;
+    double points;
+    bool bold;
+    QColor fore; // invalid: a text box, drawn in the default colours
+    Qt::Alignment align;
+};
+
+TEST_F(Form4Test, TextsHaveTheirDesignFontsAndColours)
+{
+    const QColor navy(0, 0, 128);
+    const Style styles[] = {
+        {"Label4", 13.5, true, navy, Qt::AlignHCenter},
+        {"Label1", 9.75, true, navy, Qt::AlignHCenter},
+        {"Label6", 9.75, true, navy, Qt::AlignHCenter},
+        {"Label2", 9.75, true, navy, Qt::AlignHCenter},
+        {"Label31", 12, true, Qt::black, Qt::AlignHCenter},
+        {"Label32", 9.75, true, Qt::black, Qt::AlignHCenter},
+        {"Label5", 9.75, true, navy, Qt::AlignLeft},
+        {"Label3", 9.75, true, navy, Qt::AlignLeft},
+        {"Label14", 24, true, Qt::black, Qt::AlignHCenter},
+        {"Label8(1)", 72, false, Qt::black, Qt::AlignHCenter},
+        {"Label9(8)", 24, true, Qt::black, Qt::AlignHCenter},
+        {"Text3", 13.5, true, {}, {}},
+        {"Text1", 13.5, true, {}, {}},
+        {"Text5", 9.75, true, {}, {}},
+        {"Text6", 9.75, true, {}, {}},
+        {"Text7", 9.75, true, {}, {}},
+    };
+    for (const Style &s : styles) {
+        SCOPED_TRACE(s.name);
+        QWidget *w = child(lesson, s.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_DOUBLE_EQ(w->font().pointSizeF(), s.points);
+        EXPECT_EQ(w->font().bold(), s.bold);
+        EXPECT_EQ(w->font().family(), sansSerif(s.points).family());
+        if (auto *label = qobject_cast<Label *>(w)) {
+            EXPECT_EQ(label->foreColor(), s.fore);
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, s.align);
+            EXPECT_EQ(label->isTransparent(), !QString(s.name).contains("(") || s.points == 72)
+                << "only the digit cells have a background";
+        }
+    }
+    EXPECT_EQ(child<Shape>(lesson, "Shape2")->borderColor(), QColor(Qt::black));
+    EXPECT_EQ(child<Shape>(lesson, "Shape3")->borderColor(), QColor(Qt::black));
 }
 
 TEST_F(Form4Test, TheSumAppearsOneIntegerPlaceAtEachStepMessage)
