@@ -1,20 +1,12 @@
 #include "lessons/action_player.h"
 
 #include <QLabel>
+#include <QLocale>
 
 #include "app/dialogs.h"
 #include "app/screen.h"
 
 namespace numsys {
-
-namespace {
-
-QString qt(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 void playActions(Screen &screen, const lesson::ScreenActions &actions,
                  const std::function<void(QWidget *)> &written)
@@ -52,15 +44,26 @@ void playActions(Screen &screen, const lesson::ScreenActions &actions,
             dialogs::step(&screen, text, qt(action.title));
             break;
         case Kind::InputError:
-            dialogs::inputError(&screen, text);
-            for (std::u16string_view box : action.boxesToEmpty) {
-                const QString name = qt(box);
-                screen.setTextOf(name, QString());
-                wrote(screen.control(name));
-            }
+            refuse(screen, action.text, action.boxesToEmpty);
+            for (std::u16string_view box : action.boxesToEmpty)
+                wrote(screen.control(qt(box)));
             break;
         }
     }
+}
+
+void refuse(Screen &screen, std::u16string_view message,
+            std::span<const std::u16string_view> boxes)
+{
+    dialogs::inputError(&screen, qt(message));
+    for (std::u16string_view box : boxes)
+        screen.setTextOf(qt(box), QString());
+}
+
+char16_t systemDecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? u'.' : point.at(0).unicode();
 }
 
 } // namespace numsys

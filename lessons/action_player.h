@@ -2,7 +2,10 @@
 // Plays a lesson run's actions onto its screen, one after the other.
 #include "lessons/screen_actions.h"
 
+#include <QString>
 #include <functional>
+#include <span>
+#include <string_view>
 
 class QWidget;
 
@@ -14,5 +17,18 @@ class Screen;
 // screen that fits a control to what it holds.
 void playActions(Screen &screen, const lesson::ScreenActions &actions,
                  const std::function<void(QWidget *)> &written = {});
+
+// The input error message, then the boxes it names emptied in order.
+void refuse(Screen &screen, std::u16string_view message,
+            std::span<const std::u16string_view> boxes);
+
+// The rules' texts on screen.
+inline QString qt(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+// The decimal separator the lessons write with: the system's.
+char16_t systemDecimalSeparator();
 
 } // namespace numsys

@@ -1,8 +1,8 @@
 #include "lessons/form2_screen.h"
 
 #include "app/captions.h"
-#include "app/dialogs.h"
 #include "app/fonts.h"
+#include "lessons/action_player.h"
 #include "lessons/base_to_decimal.h"
 #include "lessons/form2_layout.h"
 #include "lessons/lesson_screens.h"
@@ -125,24 +125,18 @@ void BaseToDecimalScreen::runLesson()
     const lesson::BaseToDecimalRun run = lesson::runBaseToDecimal(
         textOf(QStringLiteral("Text3")).toStdU16String(),
         textOf(QStringLiteral("Text5")).toStdU16String());
-    auto name = [](std::u16string_view box) {
-        return QString::fromUtf16(box.data(), qsizetype(box.size()));
-    };
-    auto text = [](const std::u16string &t) { return QString::fromStdU16String(t); };
     for (std::u16string_view box : run.emptiedAtStart)
-        setTextOf(name(box), QString());
-    setTextOf(QStringLiteral("Text6"), text(run.symbolsRow));
-    setTextOf(QStringLiteral("Text7"), text(run.valuesRow));
+        setTextOf(qt(box), QString());
+    setTextOf(QStringLiteral("Text6"), qt(run.symbolsRow));
+    setTextOf(QStringLiteral("Text7"), qt(run.valuesRow));
     if (!run.failure.ok) {
-        dialogs::inputError(this, text(run.failure.message));
-        for (std::u16string_view box : run.failure.boxesToEmpty)
-            setTextOf(name(box), QString());
+        refuse(*this, run.failure.message, run.failure.boxesToEmpty);
         return;
     }
     for (const std::u16string &line : run.backgroundLines)
-        printLine(text(line));
-    setTextOf(QStringLiteral("Text2"), text(run.expansionLine));
-    setTextOf(QStringLiteral("Text8"), text(run.resultBox));
+        printLine(qt(line));
+    setTextOf(QStringLiteral("Text2"), qt(run.expansionLine));
+    setTextOf(QStringLiteral("Text8"), qt(run.resultBox));
 }
 
 Screen *makeForm2()

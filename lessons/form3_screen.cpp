@@ -1,7 +1,5 @@
 #include "lessons/form3_screen.h"
 
-#include <QLocale>
-
 #include "app/fonts.h"
 #include "lessons/action_player.h"
 #include "lessons/decimal_to_base.h"
@@ -28,11 +26,6 @@ void fitCell(QWidget *written)
     const bool fits = cell->fontMetrics().horizontalAdvance(cell->text())
                       <= cell->contentsRect().width();
     cell->setAlignment(fits ? design : (Qt::AlignLeft | Qt::AlignTop));
-}
-
-QString qt(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -150,10 +143,9 @@ void DecimalToBaseScreen::load()
 
 void DecimalToBaseScreen::runLesson()
 {
-    const QString separator = QLocale().decimalPoint();
     play(lesson::runDecimalToBase(textOf(QStringLiteral("Text1")).toStdU16String(),
                                   textOf(QStringLiteral("Text4")).toStdU16String(),
-                                  separator.isEmpty() ? u',' : char16_t(separator.at(0).unicode())));
+                                  systemDecimalSeparator()));
 }
 
 void DecimalToBaseScreen::play(const lesson::ScreenActions &actions)

@@ -12,11 +12,6 @@ namespace {
 const QColor kNavy{0, 0, 128};
 const QColor kCellYellow{255, 255, 128};
 
-QString qt(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 constexpr int cellWidth = 495;
 constexpr int cellHeight = 615;
 constexpr int cellPitch = 480;

@@ -1,10 +1,8 @@
 #include "lessons/form5_screen.h"
 
-#include <QLocale>
-
 #include "app/captions.h"
-#include "app/dialogs.h"
 #include "app/fonts.h"
+#include "lessons/action_player.h"
 #include "lessons/lesson_screens.h"
 
 namespace numsys {
@@ -22,17 +20,6 @@ constexpr int kCellPitch = 240;
 QString element(const char *array, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
-QString qt(const std::u16string &text)
-{
-    return QString::fromStdU16String(text);
-}
-
-char16_t systemSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? u'.' : point.at(0).unicode();
 }
 
 // The cell of a row's element, if the row has one.
@@ -262,11 +249,9 @@ void BinaryLessonScreen::repeat(Section &section)
 void BinaryLessonScreen::run(Section &section)
 {
     const lesson::BinaryGroupsRun result = lesson::runBinaryGroups(
-        section.kind, textOf(section.box).toStdU16String(), systemSeparator());
+        section.kind, textOf(section.box).toStdU16String(), systemDecimalSeparator());
     if (!result.failure.ok) {
-        dialogs::inputError(this, qt(result.failure.message));
-        for (std::u16string_view box : result.failure.boxesToEmpty)
-            setTextOf(QString::fromUtf16(box.data(), qsizetype(box.size())), QString());
+        refuse(*this, result.failure.message, result.failure.boxesToEmpty);
         return;
     }
 
