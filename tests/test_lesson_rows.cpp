@@ -52,8 +52,9 @@ TEST_P(LessonRowsTest, EveryEntryOfTheRowsShowsInEveryBase)
             EXPECT_EQ(row->cursorPositionAt(QPoint(3, middle)), 0);
             EXPECT_EQ(row->cursorPositionAt(QPoint(row->width() - 3, middle)), row->text().size())
                 << "its last entry is cut off";
-            if (base <= 16)
+            if (base <= 16) {
                 EXPECT_EQ(row->font(), own) << "a row that fits keeps its box's font";
+            }
         }
     }
 }
