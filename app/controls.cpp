@@ -2,12 +2,73 @@
 
 #include "app/fonts.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace numsys {
+
+namespace {
+
+// "1,677722E+07" is the mantissa "1,677722" and the exponent "E+07"; a text that does not
+// end in an exponent after a digit is all mantissa.
+std::pair<QString, QString> splitExponent(const QString &text)
+{
+    const qsizetype e = text.lastIndexOf(QLatin1Char('E'), -1, Qt::CaseInsensitive);
+    if (e <= 0 || !text.at(e - 1).isDigit())
+        return {text, {}};
+    qsizetype digits = e + 1;
+    if (digits < text.size() && (text.at(digits) == u'+' || text.at(digits) == u'-'))
+        ++digits;
+    if (digits == text.size())
+        return {text, {}};
+    for (qsizetype i = digits; i < text.size(); ++i)
+        if (!text.at(i).isDigit())
+            return {text, {}};
+    return {text.left(e), text.mid(e)};
+}
+
+// The first n characters of a mantissa, without a separator left standing at its end.
+QString mantissaHead(const QString &mantissa, qsizetype n)
+{
+    QString head = mantissa.left(n);
+    if (head.size() > 1 && (head.endsWith(u',') || head.endsWith(u'.')))
+        head.chop(1);
+    return head;
+}
+
+} // namespace
+
+FittedText fitText(const QString &text, double width, double points, const TextWidth &widthAt)
+{
+    auto fits = [&](double size, const QString &shown) { return widthAt(size, shown) <= width; };
+    if (fits(points, text))
+        return {points, text};
+    const double smallest = std::min(points, kSmallestFittedPoints);
+    for (int step = 1;; ++step) {
+        const double size = std::max(points - step * kFittedPointsStep, smallest);
+        if (fits(size, text))
+            return {size, text};
+        if (size == smallest)
+            break;
+    }
+    const auto [mantissa, exponent] = splitExponent(text);
+    for (qsizetype n = mantissa.size() - 1; n > 1; --n) {
+        // A character beyond the 16-bit range is never halved.
+        if (mantissa.at(n - 1).isHighSurrogate())
+            continue;
+        const QString shown = mantissaHead(mantissa, n) + exponent;
+        if (fits(smallest, shown))
+            return {smallest, shown};
+    }
+    const qsizetype first = !mantissa.isEmpty() && mantissa.at(0).isHighSurrogate() ? 2 : 1;
+    return {smallest, mantissa.left(first) + exponent};
+}
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
@@ -80,6 +141,67 @@ void Label::mouseMoveEvent(QMouseEvent *event)
     emit mouseMoved();
 }
 
+FittingLabel::FittingLabel(QWidget *parent) : Label(parent)
+{
+    setWordWrap(false);
+}
+
+QRect FittingLabel::textRect() const
+{
+    // Where a label draws its text: inside its margin, and a framed label keeps half an
+    // "x" from the edges it is aligned to.
+    const int m = margin();
+    QRect r = contentsRect().adjusted(m, m, -m, -m);
+    int indent = this->indent();
+    if (indent < 0 && frameWidth() > 0)
+        indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - m;
+    if (indent > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+        if (a & Qt::AlignLeft)
+            r.setLeft(r.left() + indent);
+        if (a & Qt::AlignRight)
+            r.setRight(r.right() - indent);
+        if (a & Qt::AlignTop)
+            r.setTop(r.top() + indent);
+        if (a & Qt::AlignBottom)
+            r.setBottom(r.bottom() - indent);
+    }
+    return r;
+}
+
+FittedText FittingLabel::shown() const
+{
+    const QFont own = font();
+    if (own.pointSizeF() <= 0)
+        return {own.pointSizeF(), text()}; // a size in pixels: nothing to step down from
+    return fitText(text(), textRect().width(), own.pointSizeF(),
+                   [this, &own](double points, const QString &text) {
+                       QFont f = own;
+                       f.setPointSizeF(points);
+                       return QFontMetricsF(f, this).horizontalAdvance(text);
+                   });
+}
+
+void FittingLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const FittedText fit = shown();
+    if (fit.points > 0) {
+        QFont f = font();
+        f.setPointSizeF(fit.points);
+        painter.setFont(f);
+    }
+    // Drawn as a label draws plain text, so a text that fits looks as in any label.
+    const Qt::LayoutDirection direction =
+        fit.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(direction, alignment()))
+                      | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                      : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, textRect(), flags, palette(), isEnabled(), fit.text,
+                          foregroundRole());
+}
+
 Shape::Shape(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -125,6 +247,47 @@ void TextBox::setBackColor(const QColor &color)
     QPalette p = palette();
     p.setColor(QPalette::Base, color);
     setPalette(p);
+}
+
+void TextBox::fitTextToWidth()
+{
+    if (!fits_)
+        connect(this, &QLineEdit::textChanged, this, &TextBox::refit);
+    fits_ = true;
+    ownFont_ = font();
+    ownFontSet_ = testAttribute(Qt::WA_SetFont);
+    refit();
+}
+
+int TextBox::textWidth() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    // A line edit keeps 2 pixels clear on either side of its text, and one for the cursor.
+    return contents.width() - 2 * 2 - 1;
+}
+
+void TextBox::refit()
+{
+    const double own = ownFont_.pointSizeF();
+    if (own <= 0)
+        return;
+    auto widthAt = [this](double points, const QString &t) {
+        QFont f = ownFont_;
+        f.setPointSizeF(points);
+        return QFontMetricsF(f, this).horizontalAdvance(t);
+    };
+    const FittedText fit = fitText(text(), textWidth(), own, widthAt);
+    if (fit.points == own) {
+        setFont(ownFontSet_ ? ownFont_ : QFont()); // a window's font is inherited again
+        return;
+    }
+    QFont smaller = ownFont_;
+    smaller.setPointSizeF(fit.points);
+    setFont(smaller);
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)

@@ -9,8 +9,28 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace numsys {
+
+// A text shown in a box narrower than the text is at its own size: drawn in the largest
+// size of its font, down to the smallest, at which it fits; only a text too wide even
+// then is cut, and a number in exponent form then loses the last digits of its mantissa,
+// never its exponent, so "1,677722E+07" never reads as about 1.7.
+inline constexpr double kSmallestFittedPoints = 6.0;
+inline constexpr double kFittedPointsStep = 0.25;
+
+struct FittedText {
+    double points; // the size the text is drawn in
+    QString text;  // what is drawn: the whole text wherever some size lets it fit
+    bool operator==(const FittedText &) const = default;
+};
+
+// widthAt(points, text): the text's width in pixels in the font at that size. A text that
+// fits at its own size keeps it; no size goes below kSmallestFittedPoints (nor below the
+// font's own size, for a font smaller than that).
+using TextWidth = std::function<double(double points, const QString &text)>;
+FittedText fitText(const QString &text, double width, double points, const TextWidth &widthAt);
 
 // Labels draw only their text unless given a background colour.
 class Label : public QLabel {
@@ -43,6 +63,23 @@ private:
     bool pressed_ = false;
 };
 
+// A label of one line that shows its whole text: a text too wide for it is drawn smaller
+// (fitText), while text() and font() stay what the program set.
+class FittingLabel : public Label {
+    Q_OBJECT
+public:
+    explicit FittingLabel(QWidget *parent = nullptr);
+
+    // What the label draws, and at which size.
+    FittedText shown() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect textRect() const;
+};
+
 // A rectangle outline; the pointer passes through it to whatever lies beneath.
 class Shape : public QWidget {
     Q_OBJECT
@@ -69,6 +106,20 @@ class TextBox : public QLineEdit {
 public:
     explicit TextBox(QWidget *parent = nullptr);
     void setBackColor(const QColor &color);
+
+    // From now on a text wider than the box is shown in a smaller size of the box's
+    // present font (fitText, never cut: a box scrolls), and a text that fits in the
+    // font's own size.
+    void fitTextToWidth();
+    // The width the box has for its text, in pixels.
+    int textWidth() const;
+
+private:
+    void refit();
+
+    bool fits_ = false;
+    QFont ownFont_;
+    bool ownFontSet_ = false; // the box had a font of its own, not its window's
 };
 
 // A multi-line box reports a line break as CR LF, as the learner's text has always been read.

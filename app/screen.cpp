@@ -93,6 +93,14 @@ Label *Screen::addLabel(const QString &name, const QString &caption, int left, i
     return label;
 }
 
+FittingLabel *Screen::addFittingLabel(const QString &name, const QString &caption, int left,
+                                      int top, int width, int height)
+{
+    auto *label = placed<FittingLabel>(this, name, left, top, width, height);
+    label->setText(caption);
+    return label;
+}
+
 Shape *Screen::addShape(const QString &name, int left, int top, int width, int height,
                         const QColor &border, int borderWidth)
 {

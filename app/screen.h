@@ -45,6 +45,9 @@ public:
     // Controls, named and placed in twips (left, top, width, height).
     Label *addLabel(const QString &name, const QString &caption, int left, int top, int width,
                     int height);
+    // A cell whose number may be wider than the cell: it draws it whole, in a smaller size.
+    FittingLabel *addFittingLabel(const QString &name, const QString &caption, int left, int top,
+                                  int width, int height);
     Shape *addShape(const QString &name, int left, int top, int width, int height,
                     const QColor &border, int borderWidth);
     TextBox *addTextBox(const QString &name, int left, int top, int width, int height);

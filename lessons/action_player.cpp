@@ -8,14 +8,9 @@
 
 namespace numsys {
 
-void playActions(Screen &screen, const lesson::ScreenActions &actions,
-                 const std::function<void(QWidget *)> &written)
+void playActions(Screen &screen, const lesson::ScreenActions &actions)
 {
     using Kind = lesson::ScreenAction::Kind;
-    auto wrote = [&written](QWidget *control) {
-        if (written)
-            written(control);
-    };
     for (const lesson::ScreenAction &action : actions) {
         const bool onControl = action.kind != Kind::Step && action.kind != Kind::InputError;
         QWidget *target = onControl ? screen.control(qt(action.control)) : nullptr;
@@ -34,19 +29,15 @@ void playActions(Screen &screen, const lesson::ScreenActions &actions,
                 label->setText(text);
             else
                 setBoxText(target, text);
-            wrote(target);
             break;
         case Kind::Append:
             setBoxText(target, boxText(target) + text);
-            wrote(target);
             break;
         case Kind::Step:
             dialogs::step(&screen, text, qt(action.title));
             break;
         case Kind::InputError:
             refuse(screen, action.text, action.boxesToEmpty);
-            for (std::u16string_view box : action.boxesToEmpty)
-                wrote(screen.control(qt(box)));
             break;
         }
     }

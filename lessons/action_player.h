@@ -3,7 +3,6 @@
 #include "lessons/screen_actions.h"
 
 #include <QString>
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -13,10 +12,7 @@ namespace numsys {
 
 class Screen;
 
-// written: told of each control right after the player set or added to its text, for a
-// screen that fits a control to what it holds.
-void playActions(Screen &screen, const lesson::ScreenActions &actions,
-                 const std::function<void(QWidget *)> &written = {});
+void playActions(Screen &screen, const lesson::ScreenActions &actions);
 
 // The input error message, then the boxes it names emptied in order.
 void refuse(Screen &screen, std::u16string_view message,

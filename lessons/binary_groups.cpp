@@ -113,6 +113,12 @@ Rgb fractionGroupColour(int t)
     return {component(50 + 40 * t), component(250 - 80 * t), component(100 + 80 * t)};
 }
 
+std::u16string notABitMessage(std::u16string_view character)
+{
+    return u"Недопустимый символ " + characterName(character)
+           + u" в целой части числа! В ней могут быть только цифры 0 и 1.";
+}
+
 std::u16string integerTooLongMessage(BinarySection section)
 {
     return u"Целая часть числа может содержать не больше " + number(integerLimit(section))
@@ -136,11 +142,22 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     if (!run.failure.ok)
         return run;
     const SplitResult split = splitNumber(rules, text, p);
+    // Before the point only bits may stand. The integer part holds every character before
+    // the one the digit check refused, so the first refused character of the text wins.
+    const std::u16string &integerPart = split.number.integerPart;
+    const std::size_t other = integerPart.find_first_not_of(u"01");
+    if (other != std::u16string::npos) {
+        const bool pair = other + 1 < integerPart.size() && integerPart[other] >= 0xD800
+                          && integerPart[other] <= 0xDBFF && integerPart[other + 1] >= 0xDC00
+                          && integerPart[other + 1] <= 0xDFFF;
+        run.failure = refusal(
+            section, notABitMessage(std::u16string_view(integerPart).substr(other, pair ? 2 : 1)));
+        return run;
+    }
     if (!split.check.ok) {
         run.failure = split.check;
         return run;
     }
-    const std::u16string &integerPart = split.number.integerPart;
     const std::u16string &fractionPart = split.number.fractionPart;
     if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
         run.failure = refusal(section, integerTooLongMessage(section));

@@ -7,6 +7,8 @@
 #include "lessons/form2_layout.h"
 #include "lessons/lesson_screens.h"
 
+#include <utility>
+
 namespace numsys {
 
 namespace {
@@ -57,8 +59,12 @@ BaseToDecimalScreen::BaseToDecimalScreen()
     addHoverFrame(again, repeatFrame, 3);
     setRestingWidth(2);
 
-    addTextBox("Text6", 120, 1800, 8295, 375)->setFont(sansSerif(9.75));
-    addTextBox("Text7", 120, 2280, 8295, 375)->setFont(sansSerif(9.75));
+    // In the largest bases the correspondence rows are wider than their boxes.
+    for (auto [name, top] : {std::pair{"Text6", 1800}, std::pair{"Text7", 2280}}) {
+        TextBox *row = addTextBox(name, 120, top, 8295, 375);
+        row->setFont(sansSerif(9.75));
+        row->fitTextToWidth();
+    }
     styled(addLabel("Label5", "Соотвествие чисел         в различных системах счисления", 8520,
                   1800, 2295, 975),
          9.75, kTitleBlue, Qt::AlignLeft);

@@ -5,6 +5,8 @@
 #include "lessons/decimal_to_base.h"
 #include "lessons/lesson_screens.h"
 
+#include <tuple>
+
 namespace numsys {
 
 namespace {
@@ -12,21 +14,6 @@ namespace {
 const QColor kNavy{0, 0, 128};
 const QColor kOkFrame{0, 0, 192};
 const QColor kCell{255, 255, 128};
-
-// The alignment a table cell has by design; a number too wide for it is shown from its
-// first digit instead, so that what is cut off is its tail, never its start.
-constexpr const char *kDesignAlignment = "designAlignment";
-
-void fitCell(QWidget *written)
-{
-    auto *cell = qobject_cast<Label *>(written);
-    if (!cell || !cell->property(kDesignAlignment).isValid())
-        return; // not a table cell
-    const auto design = Qt::Alignment(cell->property(kDesignAlignment).toInt());
-    const bool fits = cell->fontMetrics().horizontalAdvance(cell->text())
-                      <= cell->contentsRect().width();
-    cell->setAlignment(fits ? design : (Qt::AlignLeft | Qt::AlignTop));
-}
 
 } // namespace
 
@@ -74,8 +61,13 @@ DecimalToBaseScreen::DecimalToBaseScreen()
 
     // Hidden until a run shows them.
     std::vector<QWidget *> hidden;
-    hidden.push_back(addTextBox("Text7", 0, 1560, 7695, 375));
-    hidden.push_back(addTextBox("Text6", 0, 2040, 7695, 405));
+    // In the largest bases the rows are wider than their boxes at the window's font.
+    for (auto [name, top, height] :
+         {std::tuple{"Text7", 1560, 375}, std::tuple{"Text6", 2040, 405}}) {
+        TextBox *row = addTextBox(name, 0, top, 7695, height);
+        row->fitTextToWidth();
+        hidden.push_back(row);
+    }
     hidden.push_back(styled(addLabel("Label12", "Соотвествие чисел в различных системах счисления",
                                    7920, 1560, 2655, 855),
                           9.75, Qt::black, Qt::AlignLeft));
@@ -86,13 +78,10 @@ DecimalToBaseScreen::DecimalToBaseScreen()
                           9.75, kNavy, Qt::AlignHCenter));
     auto cell = [&](std::u16string_view column, int row, int left, int top, int width,
                     Qt::Alignment align) {
-        Label *label = styled(addLabel(qt(lesson::cellName(column, row)), QString(), left, top,
-                                     width, 375),
+        Label *label = styled(addFittingLabel(qt(lesson::cellName(column, row)), QString(), left,
+                                            top, width, 375),
                             9.75, Qt::black, align);
         label->setBackColor(kCell);
-        // A number is one line: a wider one is cut off, not broken at its comma.
-        label->setWordWrap(false);
-        label->setProperty(kDesignAlignment, int(label->alignment()));
         hidden.push_back(label);
     };
     // Element 0 of each column stands above row 1 and is never shown.
@@ -150,7 +139,7 @@ void DecimalToBaseScreen::runLesson()
 
 void DecimalToBaseScreen::play(const lesson::ScreenActions &actions)
 {
-    playActions(*this, actions, fitCell);
+    playActions(*this, actions);
 }
 
 Screen *makeForm3()

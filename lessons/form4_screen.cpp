@@ -5,6 +5,8 @@
 #include "lessons/action_player.h"
 #include "lessons/lesson_screens.h"
 
+#include <utility>
+
 namespace numsys {
 
 namespace {
@@ -72,8 +74,12 @@ AdditionScreen::AdditionScreen()
     addHoverFrame(again, repeatFrame, 3);
     setRestingWidth(1);
 
-    addTextBox("Text6", 0, 1920, 8055, 375)->setFont(sansSerif(9.75));
-    addTextBox("Text7", 0, 2400, 8055, 375)->setFont(sansSerif(9.75));
+    // In the largest bases the correspondence rows are wider than their boxes.
+    for (auto [name, top] : {std::pair{"Text6", 1920}, std::pair{"Text7", 2400}}) {
+        TextBox *row = addTextBox(name, 0, top, 8055, 375);
+        row->setFont(sansSerif(9.75));
+        row->fitTextToWidth();
+    }
     styled(addLabel("Label5", "Соотвествие чисел         в различных системах счисления", 8280, 1920,
                   2295, 855),
          9.75, kNavy, Qt::AlignLeft);

@@ -171,31 +171,54 @@ SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p
 
 std::u16string refusedCharacterMessage(char16_t c)
 {
-    std::u16string name;
+    return u"Недопустимый символ " + characterName(std::u16string_view(&c, 1)) + u" в числе!";
+}
+
+namespace {
+
+// Characters that draw nothing, or nothing a learner could tell from a blank.
+bool showsNothing(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x034F || c == 0x061C
+           || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x180E
+           || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F)
+           || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || c == 0xFEFF
+           || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xD800 && c <= 0xDFFF)
+           || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+} // namespace
+
+std::u16string characterName(std::u16string_view character)
+{
+    if (character.empty())
+        return u"\"\"";
+    char32_t c = character[0];
+    if (character.size() == 2 && c >= 0xD800 && c <= 0xDBFF && character[1] >= 0xDC00
+        && character[1] <= 0xDFFF)
+        c = 0x10000 + ((c - 0xD800) << 10) + (character[1] - 0xDC00);
     switch (c) {
-    case u' ':
-        name = u"пробел";
-        break;
-    case u'\t':
-        name = u"табуляция";
-        break;
-    case u'\r':
-    case u'\n':
-        name = u"перевод строки";
-        break;
-    case u'"':
-        name = u"кавычка";
-        break;
+    case U' ':
+        return u"(пробел)";
+    case U'\t':
+        return u"(табуляция)";
+    case U'\r':
+    case U'\n':
+        return u"(перевод строки)";
+    case U'"':
+        return u"(кавычка)";
+    case 0xA0:
+        return u"(неразрывный пробел)";
     default:
-        if (c < u' ') {
-            name = u"код ";
-            for (char digit : std::to_string(static_cast<int>(c)))
-                name += static_cast<char16_t>(digit);
-        } else {
-            return u"Недопустимый символ \"" + std::u16string(1, c) + u"\" в числе!";
-        }
+        break;
     }
-    return u"Недопустимый символ (" + name + u") в числе!";
+    if (showsNothing(c)) {
+        std::u16string name = u"(код ";
+        for (char digit : std::to_string(static_cast<unsigned long>(c)))
+            name += static_cast<char16_t>(digit);
+        return name + u")";
+    }
+    return u"\"" + std::u16string(character) + u"\"";
 }
 
 int characterCode(char16_t c)

@@ -69,6 +69,10 @@ SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p
 // The message that refuses a character of the number that cannot be written.
 std::u16string refusedCharacterMessage(char16_t c);
 
+// How a message names one character (one UTF-16 unit, or the two of a character beyond
+// 16 bits): in quotes as typed, or in words or by its code where it would not show.
+std::u16string characterName(std::u16string_view character);
+
 // A character's code in the Windows-1251 code page; 63 ("?") for a character that the
 // code page lacks, as a Windows conversion writes it. Each UTF-16 unit counts alone.
 int characterCode(char16_t c);

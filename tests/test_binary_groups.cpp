@@ -98,12 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{u"0.1", {"0", "0", "100", "4"}, {"0", "0", "1000", "8"}},
         WorkedCase{u"1.a1", {"001", "1", "a10", "2"}, {"0001", "1", "a100", "4"}},
         WorkedCase{u"111111.111111", {"111111", "77", "111111", "77"}, {"00111111", "3F", "11111100", "FC"}},
-        // Anything but a bit before the point is shown as typed and counts 0.
-        WorkedCase{u"1z1", {"1z1", "5", "", ""}, {"01z1", "5", "", ""}},
-        WorkedCase{u" ", {"00 ", "0", "", ""}, {"000 ", "0", "", ""}},
-        WorkedCase{u"-1", {"0-1", "1", "", ""}, {"00-1", "1", "", ""}},
-        // Each half of a character beyond 16 bits gets a cell, drawn as "?".
-        WorkedCase{u"1\U0001F600", {"1??", "4", "", ""}, {"01??", "4", "", ""}}));
+        // After the point anything but a digit from 2 up is shown as typed and counts 0.
+        WorkedCase{u"1.ж -1", {"001", "1", "ж -100", "04"}, {"0001", "1", "ж -1", "1"}}));
 
 TEST(BinaryGroups, FullFractionRowsAreDrawnInTwoGroups)
 {
@@ -165,6 +161,39 @@ const std::u16string octalFractionTooLong =
     u"Дробная часть числа может содержать не больше 6 цифр!";
 const std::u16string hexadecimalFractionTooLong =
     u"Дробная часть числа может содержать не больше 8 цифр!";
+
+// Before the point only bits: every other character is refused by name, in both sections.
+std::vector<RefusalCase> notBits()
+{
+    auto notABit = [](std::u16string_view name) {
+        return u"Недопустимый символ " + std::u16string(name)
+               + u" в целой части числа! В ней могут быть только цифры 0 и 1.";
+    };
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"1z1", notABit(u"\"z\"")},
+        {u"1 1", notABit(u"(пробел)")},
+        {u"-1", notABit(u"\"-\"")},
+        {u"+1.1", notABit(u"\"+\"")},
+        {u"12", digits},
+        {u"10ж", notABit(u"\"ж\"")},
+        {u"1\U0001F600", notABit(u"\"\U0001F600\"")},
+        {u"\t1", notABit(u"(табуляция)")},
+        {u"1\u00A0", notABit(u"(неразрывный пробел)")},
+        {u"\u200B1", notABit(u"(код 8203)")},
+        // The first character refused is the one named, before any length is counted.
+        {u"2a", digits},
+        {u"a2", notABit(u"\"a\"")},
+        {u"1a.2", notABit(u"\"a\"")},
+        {u"1111111111111a", notABit(u"\"a\"")},
+    };
+    std::vector<RefusalCase> all;
+    for (BinarySection section : {Octal, Hexadecimal})
+        for (const auto &[input, message] : cases)
+            all.push_back({section, input, message});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(NotBits, Refusals, ::testing::ValuesIn(notBits()));
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Refusals,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls.h"
+#include "app/fonts.h"
 #include "app/screen.h"
 
 namespace numsys::testing {
@@ -120,6 +121,134 @@ TEST_F(ControlsTest, APictureIsShownUnscaledFromTheTopLeftAndCutOff)
     EXPECT_EQ(shown.size(), QSize(32, 22)) << "the box keeps its size";
     EXPECT_EQ(QColor(shown.pixel(1, 1)), QColor(Qt::red)) << "inside the border, top left";
     EXPECT_EQ(QColor(shown.pixel(30, 20)), QColor(Qt::red)) << "cut off, not scaled down";
+}
+
+// A font whose every character is half as wide as its size: 10 characters at 6 pt are
+// 30 pixels.
+double halfEm(double points, const QString &text)
+{
+    return points * 0.5 * double(text.size());
+}
+
+struct Fit {
+    const char *text;
+    double width;
+    double points;
+    FittedText shown;
+};
+
+TEST(FitText, TheLargestSizeThatFitsThenTheMantissaIsCut)
+{
+    const Fit cases[] = {
+        {"12", 100, 9.75, {9.75, "12"}},                           // fits at its own size
+        {"", 0, 9.75, {9.75, ""}},
+        {"1,677722E+07", 58.5, 9.75, {9.75, "1,677722E+07"}},      // exactly as wide
+        {"1,677722E+07", 57, 9.75, {9.5, "1,677722E+07"}},         // the next size down
+        {"1,677722E+07", 40, 9.75, {6.5, "1,677722E+07"}},
+        {"1,677722E+07", 36, 9.75, {6, "1,677722E+07"}},           // the smallest size
+        {"1,677722E+07", 30, 9.75, {6, "1,6777E+07"}},             // the exponent is kept
+        {"1,5E-05", 1, 9.75, {6, "1E-05"}},                        // no separator left over
+        {"0,123456789012345", 30, 9.75, {6, "0,12345678"}},        // no exponent: the tail goes
+        {"12345,678", 18, 9.75, {6, "12345"}},
+        {"2147483647", 31, 13.5, {6, "2147483647"}},
+        {"123", 5, 5, {5, "12"}},                                  // below 6 pt: its own size
+        {"E+07", 6, 9.75, {6, "E+"}},                              // not a number in exponent form
+        {"12E+5x", 12, 9.75, {6, "12E+"}},
+    };
+    for (const Fit &c : cases) {
+        SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.width));
+        const FittedText fit = fitText(QString::fromUtf8(c.text), c.width, c.points, halfEm);
+        EXPECT_DOUBLE_EQ(fit.points, c.shown.points);
+        EXPECT_EQ(fit.text, c.shown.text);
+    }
+}
+
+// A label of the cells' kind: opaque, bold, centred or left.
+struct LabelCase {
+    const char *text;
+    int width;
+    Qt::Alignment align;
+};
+
+Label *cellLike(Label *label, const LabelCase &c, double points, QWidget *parent)
+{
+    label->setParent(parent);
+    styled(label, sansSerif(points), Qt::black, c.align);
+    label->setBackColor(QColor(255, 255, 128));
+    label->setWordWrap(false);
+    label->setGeometry(0, 0, c.width, 25);
+    label->setText(QString::fromUtf8(c.text));
+    return label;
+}
+
+TEST_F(ControlsTest, AFittingLabelDrawsItsWholeTextSmallerAndKeepsItsTextAndFont)
+{
+    const LabelCase cases[] = {
+        {"26", 57, Qt::AlignHCenter},
+        {"2147483647", 57, Qt::AlignHCenter},
+        {"1,677722E+07", 57, Qt::AlignHCenter},
+        {"0,123456789012345", 65, Qt::AlignLeft},
+        {"1,23456789012345E-05", 57, Qt::AlignLeft},
+        {"24,6913578024690", 57, Qt::AlignHCenter},
+    };
+    for (const LabelCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        FittingLabel fitting;
+        cellLike(&fitting, c, 9.75, &window);
+        const QString whole = QString::fromUtf8(c.text);
+        const FittedText shown = fitting.shown();
+        EXPECT_EQ(fitting.text(), whole) << "the text the program set stays";
+        EXPECT_DOUBLE_EQ(fitting.font().pointSizeF(), 9.75) << "only the drawing is smaller";
+        EXPECT_GE(shown.points, kSmallestFittedPoints);
+        EXPECT_LE(shown.points, 9.75);
+        QFont drawn = fitting.font();
+        drawn.setPointSizeF(shown.points);
+        EXPECT_LE(QFontMetricsF(drawn).horizontalAdvance(shown.text), c.width);
+        if (shown.text != whole) {
+            EXPECT_EQ(shown.points, kSmallestFittedPoints) << "cut only at the smallest size";
+            const qsizetype e = whole.indexOf('E');
+            const QString exponent = e < 0 ? QString() : whole.mid(e);
+            EXPECT_TRUE(shown.text.endsWith(exponent)) << shown.text.toStdString();
+            EXPECT_TRUE(whole.startsWith(shown.text.chopped(exponent.size())))
+                << shown.text.toStdString();
+        }
+        if (shown.points < 9.75) {
+            QFont larger = fitting.font();
+            larger.setPointSizeF(shown.points + kFittedPointsStep);
+            EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(whole), c.width)
+                << "the largest size that fits";
+        }
+
+        // It looks exactly as a plain label of the size and text it picked.
+        Label plain;
+        cellLike(&plain, c, shown.points, &window);
+        plain.setText(shown.text);
+        EXPECT_EQ(fitting.grab().toImage(), plain.grab().toImage());
+    }
+}
+
+TEST_F(ControlsTest, AFittingBoxShowsItsWholeTextInASmallerSizeOfItsFont)
+{
+    window.setFont(sansSerif(8.25));
+    TextBox box(&window);
+    box.setGeometry(0, 0, 450, 25);
+    box.fitTextToWidth();
+    box.show();
+    QString row;
+    for (int n = 0; n < 32; ++n)
+        row += QStringLiteral(" %1 ").arg(n);
+    setBoxText(&box, row);
+    EXPECT_EQ(box.text(), row);
+    EXPECT_LT(box.font().pointSizeF(), 8.25);
+    EXPECT_GE(box.font().pointSizeF(), kSmallestFittedPoints);
+    // Nothing scrolled off: the first character stands at the left edge, the end at the right.
+    EXPECT_EQ(box.cursorPositionAt(QPoint(3, 12)), 0);
+    EXPECT_EQ(box.cursorPositionAt(QPoint(447, 12)), row.size());
+
+    setBoxText(&box, QStringLiteral(" 0  1 "));
+    EXPECT_EQ(box.font(), window.font()) << "a text that fits has the window's font again";
+    window.setFont(sansSerif(12));
+    EXPECT_EQ(box.font(), window.font()) << "and follows it";
 }
 
 } // namespace

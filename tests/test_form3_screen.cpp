@@ -1,5 +1,7 @@
 // The decimal-to-base-p lesson on screen: typing into its boxes, pressing its labels and
 // looking at the screen whenever one of its messages opens.
+#include <QFontMetricsF>
+#include <map>
 #include <random>
 
 #include "app/twips.h"
@@ -292,18 +294,85 @@ TEST_F(Form3Test, ALineBreakTypedIntoTheNumberIsTwoZeroDigits)
     EXPECT_EQ(box("Text2"), " 1 2 0 0");
 }
 
-TEST_F(Form3Test, ANumberTooWideForItsCellShowsFromItsFirstDigit)
+// What the rules write into each cell in one run: the texts the cells must keep.
+std::map<QString, QString> cellTexts(const QString &number, const QString &base)
+{
+    std::map<QString, QString> texts;
+    for (const lesson::ScreenAction &a :
+         lesson::runDecimalToBase(number.toStdU16String(), base.toStdU16String(), u','))
+        if (a.kind == lesson::ScreenAction::Kind::Write
+            && a.control.find(u'(') != std::u16string::npos)
+            texts[QString::fromStdU16String(a.control)] = QString::fromStdU16String(a.text);
+    return texts;
+}
+
+TEST_F(Form3Test, EveryCellShowsItsWholeNumberInASizeThatFits)
+{
+    // The widest numbers each table holds: eleven rows, ten-digit dividends, the exponent
+    // form of a dividend, fractions, products and bases of 15 digits.
+    const std::pair<const char *, const char *> runs[] = {
+        {"2047", "2"},
+        {"2147483520", "8"},
+        {"2147483520", "10"},
+        {"16777217", "10"},
+        {"0.123456789012345", "32"},
+        {"0.000100000000001", "2"},
+        {"9.999999999999999", "2.12345678901234"},
+        {"1A.ZZZZZZZZZZZZZZZ", "31.5"},
+    };
+    int smaller = 0;
+    int cut = 0;
+    for (const auto &[number, base] : runs) {
+        SCOPED_TRACE(std::string(number) + " / " + base);
+        run(number, base);
+        ASSERT_TRUE(messages.empty() || messages.back().kind == Kind::Step);
+        const std::map<QString, QString> written = cellTexts(number, base);
+        ASSERT_FALSE(written.empty());
+        for (const auto &[name, text] : written) {
+            SCOPED_TRACE(name.toStdString());
+            auto *cell = child<FittingLabel>(form, name.toUtf8().constData());
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(visible(name));
+            EXPECT_EQ(cell->text(), text) << "the rules read the whole number back";
+            EXPECT_DOUBLE_EQ(cell->font().pointSizeF(), 9.75);
+            const Qt::Alignment own = name.startsWith("Label4(") || name.startsWith("Label14(")
+                                          ? Qt::AlignLeft
+                                          : Qt::AlignHCenter;
+            EXPECT_EQ(cell->alignment() & Qt::AlignHorizontal_Mask, own);
+
+            const FittedText shown = cell->shown();
+            EXPECT_GE(shown.points, kSmallestFittedPoints);
+            QFont drawn = cell->font();
+            drawn.setPointSizeF(shown.points);
+            EXPECT_LE(QFontMetricsF(drawn).horizontalAdvance(shown.text), cell->width());
+            smaller += shown.points < 9.75;
+            if (shown.text == text)
+                continue;
+            ++cut;
+            EXPECT_EQ(shown.points, kSmallestFittedPoints) << "cut only at the smallest size";
+            const qsizetype e = text.indexOf('E');
+            const QString exponent = e < 0 ? QString() : text.mid(e);
+            EXPECT_TRUE(shown.text.endsWith(exponent)) << shown.text.toStdString();
+            EXPECT_TRUE(text.startsWith(shown.text.chopped(exponent.size())))
+                << shown.text.toStdString();
+        }
+    }
+    EXPECT_GT(smaller, 20) << "the table has numbers too wide for their cells";
+    EXPECT_GT(cut, 0) << "and some too wide even at the smallest size";
+}
+
+TEST_F(Form3Test, TheFirstDividendOfSixteenMillionIsShownWhole)
 {
     run("16777217", "10");
-    auto *first = child<Label>(form, "Label1(1)");
-    EXPECT_EQ(first->text(), "1,677722E+07");
-    EXPECT_FALSE(first->wordWrap());
-    EXPECT_EQ(first->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    EXPECT_EQ(child<Label>(form, "Label1(2)")->alignment() & Qt::AlignHorizontal_Mask,
-              Qt::AlignHCenter);
-    run("26", "10");
+    auto *first = child<FittingLabel>(form, "Label1(1)");
+    ASSERT_NE(first, nullptr);
+    const FittedText shown = first->shown();
+    EXPECT_EQ(shown.text, first->text()) << "not cut: it fits in a smaller size";
+    EXPECT_LT(shown.points, 9.75);
     EXPECT_EQ(first->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
-        << "a number that fits is centred again";
+        << "centred as every cell of its column";
+    run("26", "10");
+    EXPECT_DOUBLE_EQ(first->shown().points, 9.75) << "a number that fits has the cell's own size";
 }
 
 TEST_F(Form3Test, ALaterRunHidesWhatTheEarlierOneShowed)

@@ -1,4 +1,5 @@
 // The binary lesson on screen: typing into the two sections and pressing their labels.
+#include <algorithm>
 #include <random>
 
 #include "app/twips.h"
@@ -250,6 +251,17 @@ TEST_F(Form5Test, RefusalsLeaveBothSectionsAsTheyWere)
         {"12", "Не может быть цифр больших основания!", true},
         {"1.2", "Не может быть цифр больших основания!", true},
         {"1111111111111", "Целая часть числа может содержать не больше 12 цифр!", true},
+        // Only bits before the point; the character is named.
+        {"1z1", "Недопустимый символ \"z\" в целой части числа! В ней могут быть только "
+                "цифры 0 и 1.", true},
+        {"1 1", "Недопустимый символ (пробел) в целой части числа! В ней могут быть только "
+                "цифры 0 и 1.", true},
+        {"-1.1", "Недопустимый символ \"-\" в целой части числа! В ней могут быть только "
+                 "цифры 0 и 1.", true},
+        {"1Ж", "Недопустимый символ \"Ж\" в целой части числа! В ней могут быть только "
+               "цифры 0 и 1.", true},
+        {"1\U0001F600", "Недопустимый символ \"\U0001F600\" в целой части числа! В ней могут "
+                        "быть только цифры 0 и 1.", true},
     };
     for (const RefusalCase &c : cases) {
         SCOPED_TRACE(c.input);
@@ -260,7 +272,15 @@ TEST_F(Form5Test, RefusalsLeaveBothSectionsAsTheyWere)
             const QString before = reading(*s);
             const QString otherBefore = reading(*other);
             messages.clear();
-            run(*s, QString::fromUtf8(c.input));
+            const QString input = QString::fromUtf8(c.input);
+            // Key clicks reach the box for the characters of a Latin keyboard only.
+            const bool latin = std::all_of(input.begin(), input.end(),
+                                           [](QChar ch) { return ch.unicode() < 0x80; });
+            if (latin)
+                enter(*s, input);
+            else
+                lesson->setTextOf(QString::fromLatin1(s->box), input);
+            ok(*s);
             ASSERT_EQ(messages.size(), 1u);
             EXPECT_EQ(messages[0].kind, Kind::InputError);
             EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка ввода!"));

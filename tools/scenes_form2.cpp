@@ -27,6 +27,9 @@ std::vector<Scene> form2Scenes()
          [] { return lessonRun(ScreenId::Form2, "Text3", "1A,8C", "Text5", "16", "Label31"); }},
         {"Form2-run-letters",
          [] { return lessonRun(ScreenId::Form2, "Text3", "ff", "Text5", "16", "Label31"); }},
+        // The correspondence rows of base 32 in a smaller size, every entry in sight.
+        {"Form2-run-base-32",
+         [] { return lessonRun(ScreenId::Form2, "Text3", "VVVVVV", "Text5", "32", "Label31"); }},
         {"Form2-refused-digit",
          [] { return lessonRun(ScreenId::Form2, "Text3", "102", "Text5", "2", "Label31"); }},
         {"Form2-hovered-then-repeat",

@@ -28,6 +28,10 @@ std::vector<Scene> form3Scenes()
         {"Form3-run-eleven-rows", [] { return run("2047", "2"); }},
         {"Form3-run-exponent-cell", [] { return run("16777217", "10"); }},
         {"Form3-run-long-fraction-base-32", [] { return run("1000000.99", "32"); }},
+        // Ten-digit dividends in eleven rows, fractions and products of 15 digits.
+        {"Form3-run-widest-numbers", [] { return run("2147483520.123456789012345", "8"); }},
+        // A base of 15 digits is too wide even at the smallest size: its tail is cut.
+        {"Form3-run-widest-base", [] { return run("1999.999999999999", "2.12345678901234"); }},
         {"Form3-refused-too-many-digits", [] { return run("2048", "2"); }},
         {"Form3-hovered-then-repeat",
          [] {

@@ -53,6 +53,8 @@ std::vector<Scene> form4Scenes()
         {"Form4-first-step", [] { return atFirstStep("12.34", "5.6", "8"); }},
         {"Form4-run-fractional-base", [] { return addition("11", "1", "2.5"); }},
         {"Form4-run-longest", [] { return addition("12345678.5", "87654321.25", "10"); }},
+        // The correspondence rows of base 32 in a smaller size, every entry in sight.
+        {"Form4-run-base-32", [] { return addition("VV", "1", "32"); }},
         {"Form4-refused-digit", [] { return addition("0.19", "1", "8"); }},
         {"Form4-refused-sum-too-long", [] { return addition("99999999", "1", "10"); }},
         {"Form4-hovered-then-repeat",
