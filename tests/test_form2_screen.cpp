@@ -154,6 +154,22 @@ TEST_F(Form2Test, BackgroundLinesGoDownAndVanishWhenTheWindowIsShownAgain)
     EXPECT_EQ(lesson->printPosition(), 2 * position) << "the writing position never goes back";
 }
 
+TEST_F(Form2Test, ALongExpansionLineIsShownWhole)
+{
+    // Its only non-zero terms are the last of each part, beyond the typing limit of a box.
+    const QString number = QString(1023, '0') + "1." + QString(1022, '0') + "1";
+    lesson->setTextOf("Text3", number);
+    lesson->setTextOf("Text5", "2");
+    ok();
+    ASSERT_TRUE(messages.empty());
+    const QString line = box("Text2");
+    EXPECT_EQ(line.size(), 55219);
+    EXPECT_TRUE(line.startsWith(" 0* 8.98846567431158E+307+")) << line.left(40).toStdString();
+    EXPECT_TRUE(line.contains("+ 1* 1+ 0*(1/ 2)+")) << "the last integer term";
+    EXPECT_TRUE(line.endsWith("+ 1*(1/ 8.98846567431158E+307)")) << line.right(40).toStdString();
+    EXPECT_EQ(box("Text8"), "= 1");
+}
+
 TEST_F(Form2Test, HoverFramesRestAtTwoAfterTheFirstMoveOverTheBackground)
 {
     EXPECT_EQ(width("Shape31"), 1);
