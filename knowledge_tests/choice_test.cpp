@@ -48,15 +48,26 @@ QString instructionCaption()
 
 } // namespace
 
-std::optional<double> scoreToRaise(QWidget *parent, const QString &scoreText)
+std::optional<QString> nextScore(const QString &scoreText)
 {
     const double score = valueOf(scoreText);
-    if (!std::isfinite(score)) {
-        dialogs::inputError(parent, QStringLiteral("В поле счёта должно быть число, не "
-                                                   "превышающее по модулю 1,7·10^308."));
+    if (!std::isfinite(score))
         return std::nullopt;
-    }
-    return score;
+    // Fifteen digits round the largest values up past the range: 1.7976931348623157E308
+    // would be written as 1.79769313486232E+308.
+    const QString written = displayed(score + 1);
+    if (!std::isfinite(valueOf(written)))
+        return std::nullopt;
+    return written;
+}
+
+std::optional<QString> raiseScore(QWidget *parent, const QString &scoreText)
+{
+    std::optional<QString> written = nextScore(scoreText);
+    if (!written)
+        dialogs::inputError(parent, QStringLiteral("В поле счёта должно быть число, не "
+                                                   "превышающее по модулю примерно 1,8·10^308."));
+    return written;
 }
 
 ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
@@ -201,16 +212,13 @@ void ChoiceTestScreen::answerRow(int row)
         const int key = d_.keys[keyPage - 1][row - 1];
         right = !boxes[key - 1]->text().isEmpty();
     }
-    double score = 0;
+    std::optional<QString> raised;
     if (right) {
-        // Out of range, the answer is refused as an answer of several boxes is, and the
-        // score box keeps what was typed.
-        const std::optional<double> read = scoreToRaise(this, score_->text());
-        if (!read) {
-            emptyRow(row);
+        // Out of range, the press is refused before anything changed: the row stays open
+        // with its answer, and the score box keeps what was typed, for the learner to correct.
+        raised = raiseScore(this, score_->text());
+        if (!raised)
             return;
-        }
-        score = *read;
     }
 
     okLabels_[row - 1]->setEnabled(false);
@@ -218,8 +226,8 @@ void ChoiceTestScreen::answerRow(int row)
     Label *mark = marks_[row - 1];
     mark->show();
     mark->setBackColor(kAnswered);
-    if (right) {
-        score_->setText(displayed(score + 1));
+    if (raised) {
+        score_->setText(*raised);
         mark->setBackColor(kRight);
     }
 }

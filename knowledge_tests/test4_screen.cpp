@@ -175,14 +175,13 @@ void ShortAnswerTestScreen::answerRow(int row)
     const double answered = valueOf(counter_->text()) + 1;
     TextBox *expected = expectedBox(row, keyPage(answered));
     const bool right = isRightAnswer(answer.toStdU16String(), expected->text().toStdU16String());
-    double score = 0;
+    std::optional<QString> raised;
     if (right) {
         // Out of range, the press is refused before anything changed: the row stays open
         // with its answer, and the score box keeps what was typed, for the learner to correct.
-        const std::optional<double> read = scoreToRaise(this, score_->text());
-        if (!read)
+        raised = raiseScore(this, score_->text());
+        if (!raised)
             return;
-        score = *read;
     }
 
     okLabels_[size_t(row - 1)]->setEnabled(false);
@@ -190,9 +189,9 @@ void ShortAnswerTestScreen::answerRow(int row)
     Label *mark = marks_[size_t(row - 1)];
     mark->show();
     mark->setBackColor(kAnswered);
-    if (right) {
+    if (raised) {
         expected->show();
-        score_->setText(displayed(score + 1));
+        score_->setText(*raised);
         mark->setBackColor(kRight);
     }
 }
