@@ -86,6 +86,8 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
     }
     for (int r = 1; r <= kQuestionRows; ++r) {
         const QuestionRowPlace &row = d_.rows[r - 1];
+        // The frame lies on its label's place: made first, it stays under the caption.
+        addShape(okFrameName(r), row.okLeft, row.top, kOkSize, kOkSize, kWhite, r == 1 ? 1 : 2);
         Label *ok = addLabel(okLabelName(r), QStringLiteral("ok"), row.okLeft, row.top, kOkSize,
                              kOkSize);
         ok->setFont(sansSerif(8.25));
@@ -106,6 +108,8 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
     }
     if (d_.pageLabels) {
         const auto &p = *d_.pageLabels;
+        addShape(QStringLiteral("Shape32"), p.frame.left, p.frame.top, p.frame.width,
+                 p.frame.height, kWhite, 1);
         continue_ = addLabel(QStringLiteral("Label32"), QStringLiteral("продолжить тестирование"),
                              p.continueLabel.left, p.continueLabel.top, p.continueLabel.width,
                              p.continueLabel.height);
@@ -123,15 +127,6 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
         finish_->hide();
         connect(finish_, &Label::mouseDown, this, &ChoiceTestScreen::finish);
     }
-    for (int r = 1; r <= kQuestionRows; ++r) {
-        const QuestionRowPlace &row = d_.rows[r - 1];
-        addShape(okFrameName(r), row.okLeft, row.top, kOkSize, kOkSize, kWhite, r == 1 ? 1 : 2);
-    }
-    if (d_.pageLabels) {
-        const TwipsPlace &f = d_.pageLabels->frame;
-        addShape(QStringLiteral("Shape32"), f.left, f.top, f.width, f.height, kWhite, 1);
-    }
-
     for (size_t i = 0; i < d_.pictures.size(); ++i) {
         const QuestionPicturePlace &q = d_.pictures[i];
         PictureBox *box = addPictureBox(QStringLiteral("Picture1(%1)").arg(i + 1), q.box.left,

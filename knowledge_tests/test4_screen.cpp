@@ -58,6 +58,9 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
     }
     for (int r = 1; r <= kQuestionRows; ++r) {
         const RowPlace &row = kRows[size_t(r - 1)];
+        // A frame lies on its label's place: made first, it stays under the caption.
+        addShape(QString::fromLatin1(kOkFrames[size_t(r - 1)]), row.okLeft, row.top, kOkSize,
+                 kOkSize, kWhite, r == 1 ? 1 : 2);
         Label *ok = addLabel(QString::fromLatin1(kOkLabels[size_t(r - 1)]), QStringLiteral("ok"),
                              row.okLeft, row.top, kOkSize, kOkSize);
         ok->setForeColor(Qt::black);
@@ -66,11 +69,15 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
         connect(ok, &Label::mouseDown, this, [this, r] { answerRow(r); });
         okLabels_[size_t(r - 1)] = ok;
     }
+    addShape(QStringLiteral("Shape5"), kExampleLabel.left, kExampleLabel.top, kExampleLabel.width,
+             kExampleLabel.height, palette().color(QPalette::WindowText), 2);
     Label *example = addLabel(QStringLiteral("Label7"), QStringLiteral("пример"), kExampleLabel.left,
                               kExampleLabel.top, kExampleLabel.width, kExampleLabel.height);
     example->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(example, &Label::mouseDown, this, &ShortAnswerTestScreen::toggleExample);
 
+    addShape(QStringLiteral("Shape32"), kPageLabelFrame.left, kPageLabelFrame.top,
+             kPageLabelFrame.width, kPageLabelFrame.height, kWhite, 1);
     continue_ = addLabel(QStringLiteral("Label32"), QStringLiteral("продолжить тестирование"),
                          kContinueLabel.left, kContinueLabel.top, kContinueLabel.width,
                          kContinueLabel.height);
@@ -87,16 +94,6 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
     finish_->setEnabled(false);
     finish_->hide();
     connect(finish_, &Label::mouseDown, this, &ShortAnswerTestScreen::finish);
-
-    for (int r = 1; r <= kQuestionRows; ++r) {
-        const RowPlace &row = kRows[size_t(r - 1)];
-        addShape(QString::fromLatin1(kOkFrames[size_t(r - 1)]), row.okLeft, row.top, kOkSize,
-                 kOkSize, kWhite, r == 1 ? 1 : 2);
-    }
-    addShape(QStringLiteral("Shape5"), kExampleLabel.left, kExampleLabel.top, kExampleLabel.width,
-             kExampleLabel.height, palette().color(QPalette::WindowText), 2);
-    addShape(QStringLiteral("Shape32"), kPageLabelFrame.left, kPageLabelFrame.top,
-             kPageLabelFrame.width, kPageLabelFrame.height, kWhite, 1);
 
     for (size_t i = 0; i < kPictures.size(); ++i) {
         const QuestionPicturePlace &q = kPictures[i];
