@@ -8,8 +8,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
-
 #include <algorithm>
+#include <limits>
 
 namespace numsys {
 
@@ -240,6 +240,7 @@ void Shape::paintEvent(QPaintEvent *)
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     setFrame(true);
+    setMaxLength(kTypedLimit);
 }
 
 void TextBox::setBackColor(const QColor &color)
@@ -288,6 +289,18 @@ void TextBox::refit()
     QFont smaller = ownFont_;
     smaller.setPointSizeF(fit.points);
     setFont(smaller);
+}
+
+void TextBox::setText(const QString &text)
+{
+    const int limit = int(std::min<qsizetype>(std::max<qsizetype>(kTypedLimit, text.size()),
+                                              std::numeric_limits<int>::max()));
+    // Raised before the text goes in, lowered after: a lower limit cuts the text it holds.
+    if (limit > maxLength())
+        setMaxLength(limit);
+    QLineEdit::setText(text);
+    if (limit < maxLength())
+        setMaxLength(limit);
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
@@ -419,7 +432,10 @@ QString boxText(const QWidget *box)
 void setBoxText(QWidget *box, const QString &text)
 {
     if (auto line = qobject_cast<QLineEdit *>(box)) {
-        line->setText(text);
+        if (auto written = qobject_cast<TextBox *>(line))
+            written->setText(text);
+        else
+            line->setText(text);
         // A text longer than its box is seen from its start, as the program writes it.
         line->setCursorPosition(0);
     } else if (auto multi = qobject_cast<MultiLineTextBox *>(box))

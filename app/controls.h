@@ -101,11 +101,18 @@ private:
     QColor borderColor_ = Qt::black;
 };
 
+// The learner types at most kTypedLimit characters into a box; a text that the program writes
+// is kept whole, however long, and the limit comes back with the next text within it.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
+    static constexpr int kTypedLimit = 32767;
+
     explicit TextBox(QWidget *parent = nullptr);
     void setBackColor(const QColor &color);
+    // Hides QLineEdit::setText, which would cut the text at the typing limit: every write of
+    // the program goes through a TextBox or setBoxText.
+    void setText(const QString &text);
 
     // From now on a text wider than the box is shown in a smaller size of the box's
     // present font (fitText, never cut: a box scrolls), and a text that fits in the

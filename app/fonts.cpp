@@ -13,12 +13,14 @@ struct Substitute {
     QFont::Weight weight; // the weight a bold request gets; Normal keeps the family's own
 };
 
-// Cyrillic coverage matters more than exact metrics: every family here carries it.
+// Every family here carries Cyrillic. Liberation Sans has Arial's metrics, so texts set in
+// either Arial keep their widths. Inter has a true black face, italic too, and is broad and
+// heavy as a black sans should be; bold DejaVu only looked half as dark.
 constexpr std::array<Substitute, 6> kSubstitutes{{
     {"MS Sans Serif", "Liberation Sans", QFont::Normal},
     {"Arial", "Liberation Sans", QFont::Normal},
-    {"Arial Black", "DejaVu Sans", QFont::Black},
-    {"Arial Unicode MS", "DejaVu Sans", QFont::Normal},
+    {"Arial Black", "Inter", QFont::Black},
+    {"Arial Unicode MS", "Liberation Sans", QFont::Normal},
     {"Georgia", "DejaVu Serif", QFont::Normal},
     // The serif of the question pictures' formulas and the hint picture.
     {"Times New Roman", "Liberation Serif", QFont::Normal},

@@ -1,6 +1,6 @@
 #pragma once
-// The screens name the families of the original design; they are drawn with free
-// families of similar shape. Every font of the program comes through here.
+// The screens name their font families; each is drawn with a free family of similar shape
+// and metrics. Every font of the program comes through here.
 #include <QFont>
 #include <QString>
 

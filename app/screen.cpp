@@ -48,9 +48,13 @@ void Screen::centreOnDesktop()
 void Screen::printLine(const QString &text)
 {
     const int lineHeight = QFontMetrics(font()).height();
-    printed_.append(text);
+    // A line that starts below the inner area can never be seen: the writing position only
+    // goes down, and a window made taller is repainted, which wipes every line anyway.
+    if (printY_ < height()) {
+        printed_.append(text);
+        update();
+    }
     printY_ += lineHeight;
-    update();
 }
 
 void Screen::forgetPrinted()

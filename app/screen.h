@@ -33,6 +33,7 @@ public:
     // Background text: written straight onto the window and gone with the next repaint
     // that the window system asks for (a hide and show, a resize).
     void printLine(const QString &text);
+    // The lines still on the window, top to bottom; at most one window height of them.
     const QStringList &printedLines() const { return printed_; }
     int printPosition() const { return printY_; }
 

@@ -48,15 +48,26 @@ QString instructionCaption()
 
 } // namespace
 
-std::optional<double> scoreToRaise(QWidget *parent, const QString &scoreText)
+std::optional<QString> nextScore(const QString &scoreText)
 {
     const double score = valueOf(scoreText);
-    if (!std::isfinite(score)) {
-        dialogs::inputError(parent, QStringLiteral("В поле счёта должно быть число, не "
-                                                   "превышающее по модулю 1,7·10^308."));
+    if (!std::isfinite(score))
         return std::nullopt;
-    }
-    return score;
+    // Fifteen digits round the largest values up past the range: 1.7976931348623157E308
+    // would be written as 1.79769313486232E+308.
+    const QString written = displayed(score + 1);
+    if (!std::isfinite(valueOf(written)))
+        return std::nullopt;
+    return written;
+}
+
+std::optional<QString> raiseScore(QWidget *parent, const QString &scoreText)
+{
+    std::optional<QString> written = nextScore(scoreText);
+    if (!written)
+        dialogs::inputError(parent, QStringLiteral("В поле счёта должно быть число, не "
+                                                   "превышающее по модулю примерно 1,8·10^308."));
+    return written;
 }
 
 ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
@@ -75,6 +86,8 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
     }
     for (int r = 1; r <= kQuestionRows; ++r) {
         const QuestionRowPlace &row = d_.rows[r - 1];
+        // The frame lies on its label's place: made first, it stays under the caption.
+        addShape(okFrameName(r), row.okLeft, row.top, kOkSize, kOkSize, kWhite, r == 1 ? 1 : 2);
         Label *ok = addLabel(okLabelName(r), QStringLiteral("ok"), row.okLeft, row.top, kOkSize,
                              kOkSize);
         ok->setFont(sansSerif(8.25));
@@ -95,6 +108,8 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
     }
     if (d_.pageLabels) {
         const auto &p = *d_.pageLabels;
+        addShape(QStringLiteral("Shape32"), p.frame.left, p.frame.top, p.frame.width,
+                 p.frame.height, kWhite, 1);
         continue_ = addLabel(QStringLiteral("Label32"), QStringLiteral("продолжить тестирование"),
                              p.continueLabel.left, p.continueLabel.top, p.continueLabel.width,
                              p.continueLabel.height);
@@ -112,15 +127,6 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
         finish_->hide();
         connect(finish_, &Label::mouseDown, this, &ChoiceTestScreen::finish);
     }
-    for (int r = 1; r <= kQuestionRows; ++r) {
-        const QuestionRowPlace &row = d_.rows[r - 1];
-        addShape(okFrameName(r), row.okLeft, row.top, kOkSize, kOkSize, kWhite, r == 1 ? 1 : 2);
-    }
-    if (d_.pageLabels) {
-        const TwipsPlace &f = d_.pageLabels->frame;
-        addShape(QStringLiteral("Shape32"), f.left, f.top, f.width, f.height, kWhite, 1);
-    }
-
     for (size_t i = 0; i < d_.pictures.size(); ++i) {
         const QuestionPicturePlace &q = d_.pictures[i];
         PictureBox *box = addPictureBox(QStringLiteral("Picture1(%1)").arg(i + 1), q.box.left,
@@ -201,16 +207,13 @@ void ChoiceTestScreen::answerRow(int row)
         const int key = d_.keys[keyPage - 1][row - 1];
         right = !boxes[key - 1]->text().isEmpty();
     }
-    double score = 0;
+    std::optional<QString> raised;
     if (right) {
-        // Out of range, the answer is refused as an answer of several boxes is, and the
-        // score box keeps what was typed.
-        const std::optional<double> read = scoreToRaise(this, score_->text());
-        if (!read) {
-            emptyRow(row);
+        // Out of range, the press is refused before anything changed: the row stays open
+        // with its answer, and the score box keeps what was typed, for the learner to correct.
+        raised = raiseScore(this, score_->text());
+        if (!raised)
             return;
-        }
-        score = *read;
     }
 
     okLabels_[row - 1]->setEnabled(false);
@@ -218,8 +221,8 @@ void ChoiceTestScreen::answerRow(int row)
     Label *mark = marks_[row - 1];
     mark->show();
     mark->setBackColor(kAnswered);
-    if (right) {
-        score_->setText(displayed(score + 1));
+    if (raised) {
+        score_->setText(*raised);
         mark->setBackColor(kRight);
     }
 }

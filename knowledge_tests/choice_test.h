@@ -80,9 +80,13 @@ private:
     Label *finish_ = nullptr;
 };
 
-// The number in a test's score box that a right answer adds 1 to, or nothing when it lies
-// beyond an 8-byte value: such a score could only be shown as garbage, so the learner is
-// told the limit in an input error message instead.
-std::optional<double> scoreToRaise(QWidget *parent, const QString &scoreText);
+// The text a right answer writes into a test's score box: the number it holds plus 1, in
+// the number display format. Nothing when the box reads beyond an 8-byte value, or when that
+// text would: the program must always be able to read back a score it wrote itself.
+std::optional<QString> nextScore(const QString &scoreText);
+
+// The same for a right answer on a screen: refused, the learner is told the limit in an input
+// error message and nothing is written.
+std::optional<QString> raiseScore(QWidget *parent, const QString &scoreText);
 
 } // namespace numsys

@@ -58,6 +58,9 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
     }
     for (int r = 1; r <= kQuestionRows; ++r) {
         const RowPlace &row = kRows[size_t(r - 1)];
+        // A frame lies on its label's place: made first, it stays under the caption.
+        addShape(QString::fromLatin1(kOkFrames[size_t(r - 1)]), row.okLeft, row.top, kOkSize,
+                 kOkSize, kWhite, r == 1 ? 1 : 2);
         Label *ok = addLabel(QString::fromLatin1(kOkLabels[size_t(r - 1)]), QStringLiteral("ok"),
                              row.okLeft, row.top, kOkSize, kOkSize);
         ok->setForeColor(Qt::black);
@@ -66,11 +69,15 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
         connect(ok, &Label::mouseDown, this, [this, r] { answerRow(r); });
         okLabels_[size_t(r - 1)] = ok;
     }
+    addShape(QStringLiteral("Shape5"), kExampleLabel.left, kExampleLabel.top, kExampleLabel.width,
+             kExampleLabel.height, palette().color(QPalette::WindowText), 2);
     Label *example = addLabel(QStringLiteral("Label7"), QStringLiteral("пример"), kExampleLabel.left,
                               kExampleLabel.top, kExampleLabel.width, kExampleLabel.height);
     example->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(example, &Label::mouseDown, this, &ShortAnswerTestScreen::toggleExample);
 
+    addShape(QStringLiteral("Shape32"), kPageLabelFrame.left, kPageLabelFrame.top,
+             kPageLabelFrame.width, kPageLabelFrame.height, kWhite, 1);
     continue_ = addLabel(QStringLiteral("Label32"), QStringLiteral("продолжить тестирование"),
                          kContinueLabel.left, kContinueLabel.top, kContinueLabel.width,
                          kContinueLabel.height);
@@ -87,16 +94,6 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
     finish_->setEnabled(false);
     finish_->hide();
     connect(finish_, &Label::mouseDown, this, &ShortAnswerTestScreen::finish);
-
-    for (int r = 1; r <= kQuestionRows; ++r) {
-        const RowPlace &row = kRows[size_t(r - 1)];
-        addShape(QString::fromLatin1(kOkFrames[size_t(r - 1)]), row.okLeft, row.top, kOkSize,
-                 kOkSize, kWhite, r == 1 ? 1 : 2);
-    }
-    addShape(QStringLiteral("Shape5"), kExampleLabel.left, kExampleLabel.top, kExampleLabel.width,
-             kExampleLabel.height, palette().color(QPalette::WindowText), 2);
-    addShape(QStringLiteral("Shape32"), kPageLabelFrame.left, kPageLabelFrame.top,
-             kPageLabelFrame.width, kPageLabelFrame.height, kWhite, 1);
 
     for (size_t i = 0; i < kPictures.size(); ++i) {
         const QuestionPicturePlace &q = kPictures[i];
@@ -175,14 +172,13 @@ void ShortAnswerTestScreen::answerRow(int row)
     const double answered = valueOf(counter_->text()) + 1;
     TextBox *expected = expectedBox(row, keyPage(answered));
     const bool right = isRightAnswer(answer.toStdU16String(), expected->text().toStdU16String());
-    double score = 0;
+    std::optional<QString> raised;
     if (right) {
         // Out of range, the press is refused before anything changed: the row stays open
         // with its answer, and the score box keeps what was typed, for the learner to correct.
-        const std::optional<double> read = scoreToRaise(this, score_->text());
-        if (!read)
+        raised = raiseScore(this, score_->text());
+        if (!raised)
             return;
-        score = *read;
     }
 
     okLabels_[size_t(row - 1)]->setEnabled(false);
@@ -190,9 +186,9 @@ void ShortAnswerTestScreen::answerRow(int row)
     Label *mark = marks_[size_t(row - 1)];
     mark->show();
     mark->setBackColor(kAnswered);
-    if (right) {
+    if (raised) {
         expected->show();
-        score_->setText(displayed(score + 1));
+        score_->setText(*raised);
         mark->setBackColor(kRight);
     }
 }

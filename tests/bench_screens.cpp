@@ -1,4 +1,6 @@
-// How long each screen takes to be made and shown for the first time, headless.
+// How long each screen takes to be made and shown for the first time, and how long the
+// background lines cost a repaint once many have been written (as 50 runs of a 1000-digit
+// fraction write them on the first lesson), headless.
 #include <QApplication>
 #include <QLocale>
 #include <benchmark/benchmark.h>
@@ -23,6 +25,18 @@ void firstShow(benchmark::State &state, numsys::ScreenId id)
     }
 }
 
+void repaintAfterManyBackgroundLines(benchmark::State &state)
+{
+    numsys::Screen window(numsys::ScreenId::Form2, QString(), numsys::kLightOrange, 10830, 9195);
+    window.show();
+    QApplication::processEvents();
+    for (int line = 0; line < 50'000; ++line)
+        window.printLine(QStringLiteral(" 1"));
+    for (auto _ : state)
+        window.repaint();
+    state.counters["kept lines"] = double(window.printedLines().size());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -40,6 +54,9 @@ int main(int argc, char **argv)
     for (numsys::ScreenId id : numsys::allScreenIds())
         benchmark::RegisterBenchmark(numsys::screenName(id), firstShow, id)
             ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("repaint after 50000 background lines",
+                                 repaintAfterManyBackgroundLines)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -228,11 +228,11 @@ TEST_F(ChoiceTest, AScoreBeyondTheDoubleRangeIsRefusedAndTheRowStaysOpen)
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].kind, dialogs::Kind::InputError);
         EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка ввода!"));
-        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("1,7·10^308")));
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("1,8·10^308")));
         EXPECT_TRUE(ok(1)->isEnabled());
         EXPECT_FALSE(shownOn(mark(1)));
         EXPECT_EQ(counter(), QStringLiteral("0"));
-        EXPECT_EQ(box(1, 3)->text(), QString()) << "emptied as a refused answer is";
+        EXPECT_EQ(box(1, 3)->text(), QStringLiteral("x")) << "kept for a second try";
         EXPECT_EQ(score(), QString::fromUtf8(typed)) << "left for the learner to correct";
         EXPECT_FALSE(shownOn(label("Label7")));
 
@@ -240,7 +240,7 @@ TEST_F(ChoiceTest, AScoreBeyondTheDoubleRangeIsRefusedAndTheRowStaysOpen)
         EXPECT_EQ(colour(mark(2)), kRed) << "a wrong answer does not read the score";
         EXPECT_EQ(messages.size(), 1u);
         retypeScore(QStringLiteral("4"));
-        answer(1, 3);
+        press(ok(1));
         EXPECT_EQ(score(), QStringLiteral(" 5"));
         nav().destroyAll();
     }

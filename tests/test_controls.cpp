@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/controls.h"
@@ -106,6 +107,25 @@ TEST_F(ControlsTest, BoxTextsReadAndWriteAlikeAndShowFromTheirStart)
     setBoxText(&multi, QStringLiteral("a\r\nb"));
     EXPECT_EQ(multi.toPlainText(), QStringLiteral("a\nb"));
     EXPECT_EQ(boxText(&multi), QStringLiteral("a\r\nb"));
+}
+
+TEST_F(ControlsTest, AWrittenTextIsKeptWholeWhileTypedTextKeepsItsLimit)
+{
+    const QString longText(TextBox::kTypedLimit + 10000, QLatin1Char('7'));
+    const std::function<void(TextBox &, const QString &)> writers[] = {
+        [](TextBox &box, const QString &text) { setBoxText(&box, text); },
+        [](TextBox &box, const QString &text) { box.setText(text); },
+    };
+    for (const auto &write : writers) {
+        TextBox box(&window);
+        write(box, longText);
+        EXPECT_EQ(boxText(&box), longText) << "the program's text is not cut";
+        write(box, QStringLiteral("12"));
+        EXPECT_EQ(box.text(), QStringLiteral("12"));
+        box.end(false);
+        box.insert(longText); // what a paste does
+        EXPECT_EQ(box.text().size(), TextBox::kTypedLimit) << "the learner's limit is back";
+    }
 }
 
 TEST_F(ControlsTest, APictureIsShownUnscaledFromTheTopLeftAndCutOff)

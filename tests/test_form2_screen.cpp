@@ -1,6 +1,8 @@
 // The first lesson on screen: typing into its boxes and pressing its labels.
+#include <QPainter>
 #include <random>
 
+#include "app/fonts.h"
 #include "lessons/form2_screen.h"
 #include "tests/screen_fixture.h"
 
@@ -152,6 +154,59 @@ TEST_F(Form2Test, BackgroundLinesGoDownAndVanishWhenTheWindowIsShownAgain)
     ok();
     EXPECT_EQ(lesson->printedLines().size(), 2);
     EXPECT_EQ(lesson->printPosition(), 2 * position) << "the writing position never goes back";
+}
+
+TEST_F(Form2Test, ALongExpansionLineIsShownWhole)
+{
+    // Its only non-zero terms are the last of each part, beyond the typing limit of a box.
+    const QString number = QString(1023, '0') + "1." + QString(1022, '0') + "1";
+    lesson->setTextOf("Text3", number);
+    lesson->setTextOf("Text5", "2");
+    ok();
+    ASSERT_TRUE(messages.empty());
+    const QString line = box("Text2");
+    EXPECT_EQ(line.size(), 55219);
+    EXPECT_TRUE(line.startsWith(" 0* 8.98846567431158E+307+")) << line.left(40).toStdString();
+    EXPECT_TRUE(line.contains("+ 1* 1+ 0*(1/ 2)+")) << "the last integer term";
+    EXPECT_TRUE(line.endsWith("+ 1*(1/ 8.98846567431158E+307)")) << line.right(40).toStdString();
+    EXPECT_EQ(box("Text8"), "= 1");
+}
+
+TEST_F(Form2Test, BackgroundLinesOfManyRunsKeepOnlyWhatTheWindowCanShow)
+{
+    const int lineHeight = QFontMetrics(lesson->font()).height();
+    const int fitting = (lesson->height() + lineHeight - 1) / lineHeight; // the last one cut
+    enter("1." + QString(1000, '1'), "2");
+    for (int run = 1; run <= 50; ++run)
+        ok();
+    ASSERT_TRUE(messages.empty());
+    EXPECT_EQ(lesson->printedLines(), QStringList(fitting, " 1"));
+    EXPECT_EQ(lesson->printPosition(), 50 * 1000 * lineHeight) << "every line moves it down";
+}
+
+// A bare window whose last line is half in it: every line ever written, drawn where it
+// stands, must look the same as what the window keeps.
+TEST(BackgroundLines, TheWindowShowsEveryLineThatReachesIntoIt)
+{
+    const int lineHeight = QFontMetrics(defaultWindowFont()).height();
+    Screen window(ScreenId::Form2, QString(), kLightOrange, 10830, (40 * lineHeight + lineHeight / 2) * 15);
+    window.show();
+    const int written = 5000;
+    for (int k = 0; k < written; ++k)
+        window.printLine(QString::number(k));
+    EXPECT_LE(window.printedLines().size(), window.height() / lineHeight + 1);
+
+    QPixmap expected(window.size());
+    expected.fill(kLightOrange);
+    {
+        QPainter painter(&expected);
+        painter.setFont(window.font());
+        painter.setPen(Qt::black);
+        for (int k = 0; k < written; ++k)
+            painter.drawText(0, k * lineHeight + QFontMetrics(window.font()).ascent(),
+                             QString::number(k));
+    }
+    EXPECT_EQ(window.grab().toImage(), expected.toImage());
 }
 
 TEST_F(Form2Test, HoverFramesRestAtTwoAfterTheFirstMoveOverTheBackground)

@@ -389,7 +389,7 @@ TEST_F(ShortAnswerTest, AScoreBeyondTheDoubleRangeIsRefusedAndTheRowStaysOpen)
         EXPECT_EQ(messages[0].kind, dialogs::Kind::InputError);
         EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка ввода!"));
         EXPECT_EQ(messages[0].text,
-                  QStringLiteral("В поле счёта должно быть число, не превышающее по модулю 1,7·10^308."));
+                  QStringLiteral("В поле счёта должно быть число, не превышающее по модулю примерно 1,8·10^308."));
         EXPECT_TRUE(ok(3)->isEnabled());
         EXPECT_FALSE(shownOn(mark(3)));
         EXPECT_FALSE(shownOn(box(3, 2)));

@@ -220,7 +220,7 @@ TEST_F(Test5, TheScoreBoxIsReadAtTheNextRightAnswer)
     ASSERT_EQ(messages.size(), 1u) << "a score beyond the double range is refused";
     EXPECT_EQ(messages[0].kind, dialogs::Kind::InputError);
     EXPECT_TRUE(ok(4)->isEnabled());
-    EXPECT_EQ(box(4, 2)->text(), QString());
+    EXPECT_EQ(box(4, 2)->text(), QStringLiteral("x")) << "the answer is kept";
     EXPECT_EQ(text("Text6"), QStringLiteral("0"));
 }
 
