@@ -187,10 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         Picture{":/assets/return_down.jpg", QSize(30, 25), qRgb(175, 215, 255), QPoint(10, 12), qRgb(0, 20, 150)},
         Picture{":/assets/return_author.jpg", QSize(23, 20), qRgb(0, 0, 255), QPoint(12, 10), qRgb(150, 200, 255)}));
 
-// The desktop install takes these from the same folder.
+// The desktop install takes these from the same folder, one for every size of the icon theme.
 TEST(IconFile, DesktopPngsAreSquareWithTransparency)
 {
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         const QImage image(QStringLiteral(":/assets/icon-%1.png").arg(size));
         ASSERT_FALSE(image.isNull());
