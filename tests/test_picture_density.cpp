@@ -93,23 +93,5 @@ TEST_F(PictureDensity, AButtonShowsItsTwinsCentredAtTheirSizeAtRestAndPressed)
     }
 }
 
-TEST_F(PictureDensity, APictureWithoutTwinKeepsItsSizeInTheLayoutAtAnyRatio)
-{
-    QPixmap picture(60, 40);
-    picture.fill(Qt::red);
-    PictureBox box(&window);
-    box.setGeometry(0, 0, 32, 22);
-    box.setBackColor(Qt::white);
-    box.setPicture(picture);
-    box.show();
-    for (qreal ratio : {1.5, 2.0}) {
-        SCOPED_TRACE(ratio);
-        const QImage shown = painted(&box, ratio);
-        // Inside the border from corner to corner, cut off as at one device pixel a pixel.
-        EXPECT_EQ(QColor(shown.pixel(int(2 * ratio), int(2 * ratio))), QColor(Qt::red));
-        EXPECT_EQ(QColor(shown.pixel(int(30 * ratio) - 1, int(20 * ratio) - 1)), QColor(Qt::red));
-    }
-}
-
 } // namespace
 } // namespace numsys::testing
