@@ -333,13 +333,64 @@ void MultiLineTextBox::setAlignment(Qt::Alignment alignment)
     document()->setDefaultTextOption(option);
 }
 
+Picture::Picture(const QPixmap &pixmap) : normal_(pixmap), twinRead_(true) {}
+
+Picture Picture::asset(const QString &fileName)
+{
+    const QString path = QStringLiteral(":/assets/") + fileName;
+    Picture picture(QPixmap{path});
+    const qsizetype dot = path.lastIndexOf(u'.');
+    picture.twinPath_ = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    picture.twinRead_ = false;
+    return picture;
+}
+
+QSize Picture::size() const
+{
+    return normal_.deviceIndependentSize().toSize();
+}
+
+const QPixmap &Picture::forRatio(qreal devicePixelRatio) const
+{
+    if (devicePixelRatio <= 1)
+        return normal_;
+    if (!twinRead_) {
+        // Qt takes the pixel ratio of 2 from the "@2x" in the name.
+        twin_ = QPixmap(twinPath_);
+        twinRead_ = true;
+    }
+    return twin_.isNull() ? normal_ : twin_;
+}
+
+namespace {
+
+// Device pixels to a pixel of the layout where the painter paints: the screen's ratio, or
+// that of a pixmap the widget is drawn into.
+qreal deviceRatio(const QPainter &painter)
+{
+    return painter.deviceTransform().m11();
+}
+
+// A pixmap at its own size in the layout, from a point; smoothed only where it must be
+// scaled to the device.
+void drawPicture(QPainter &painter, QPoint at, const Picture &picture)
+{
+    const qreal ratio = deviceRatio(painter);
+    const QPixmap &pixmap = picture.forRatio(ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          !qFuzzyCompare(pixmap.devicePixelRatio(), ratio));
+    painter.drawPixmap(at, pixmap);
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::setPicture(const Picture &picture)
 {
     picture_ = picture;
     update();
@@ -361,7 +412,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
-    painter.drawPixmap(inside.topLeft(), picture_);
+    drawPicture(painter, inside.topLeft(), picture_);
 }
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
@@ -369,7 +420,7 @@ PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureButton::setPictures(const QPixmap &up, const QPixmap &down)
+void PictureButton::setPictures(const Picture &up, const Picture &down)
 {
     up_ = up;
     down_ = down;
@@ -397,14 +448,14 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.setPen(dark);
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
-    const QPixmap &picture = (down && !down_.isNull()) ? down_ : up_;
+    const Picture &picture = (down && !down_.isNull()) ? down_ : up_;
     if (picture.isNull())
         return;
-    QPoint at = r.center() - QPoint(picture.width() / 2, picture.height() / 2);
+    QPoint at = r.center() - QPoint(picture.size().width() / 2, picture.size().height() / 2);
     if (down)
         at += QPoint(1, 1);
     painter.setClipRect(r.adjusted(1, 1, -1, -1));
-    painter.drawPixmap(at, picture);
+    drawPicture(painter, at, picture);
 }
 
 Label *styled(Label *label, const QFont &font, const QColor &fore, Qt::Alignment horizontal)

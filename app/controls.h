@@ -140,20 +140,43 @@ public:
     void setAlignment(Qt::Alignment alignment);
 };
 
+// A picture and, where the generator drew one, its twin of twice the pixels ("name@2x.jpg"
+// beside "name.jpg"). Where a screen has more device pixels to a pixel of the layout, the
+// twin is painted in the picture's place and at its size; it is read when first needed.
+class Picture {
+public:
+    Picture() = default;
+    Picture(const QPixmap &pixmap); // a picture of one density only
+    // A picture compiled in under :/assets/, with its twin.
+    static Picture asset(const QString &fileName);
+
+    bool isNull() const { return normal_.isNull(); }
+    QSize size() const; // in pixels of the layout
+    const QPixmap &pixmap() const { return normal_; }
+    // The pixmap to paint where a pixel of the layout is so many device pixels.
+    const QPixmap &forRatio(qreal devicePixelRatio) const;
+
+private:
+    QPixmap normal_;
+    QString twinPath_;
+    mutable QPixmap twin_;
+    mutable bool twinRead_ = false;
+};
+
 // Shows its picture from the top-left corner, unscaled; what does not fit is cut off.
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
-    void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return picture_; }
+    void setPicture(const Picture &picture);
+    const QPixmap &picture() const { return picture_.pixmap(); }
     void setBackColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture_;
+    Picture picture_;
 };
 
 // A push button without a caption that shows one picture and another while held down.
@@ -161,18 +184,18 @@ class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit PictureButton(QWidget *parent = nullptr);
-    void setPictures(const QPixmap &up, const QPixmap &down);
+    void setPictures(const Picture &up, const Picture &down);
     void setBackColor(const QColor &color);
     QColor backColor() const { return back_; }
-    const QPixmap &upPicture() const { return up_; }
-    const QPixmap &downPicture() const { return down_; }
+    const QPixmap &upPicture() const { return up_.pixmap(); }
+    const QPixmap &downPicture() const { return down_.pixmap(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap up_;
-    QPixmap down_;
+    Picture up_;
+    Picture down_;
     QColor back_ = Qt::lightGray;
 };
 

@@ -134,8 +134,8 @@ PictureButton *Screen::addReturnButton(int left, int top)
 {
     auto *button = placed<PictureButton>(this, QStringLiteral("Command1"), left, top, 495, 435);
     button->setBackColor(kBlue);
-    button->setPictures(QPixmap(QStringLiteral(":/assets/return_up.jpg")),
-                        QPixmap(QStringLiteral(":/assets/return_down.jpg")));
+    button->setPictures(Picture::asset(QStringLiteral("return_up.jpg")),
+                        Picture::asset(QStringLiteral("return_down.jpg")));
     return button;
 }
 
@@ -143,7 +143,7 @@ PictureButton *Screen::addAuthorReturnButton(int left, int top)
 {
     auto *button = placed<PictureButton>(this, QStringLiteral("Command3"), left, top, 375, 375);
     button->setBackColor(QColor(128, 128, 255));
-    button->setPictures(QPixmap(QStringLiteral(":/assets/return_author.jpg")), QPixmap());
+    button->setPictures(Picture::asset(QStringLiteral("return_author.jpg")), Picture());
     return button;
 }
 

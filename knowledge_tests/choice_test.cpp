@@ -133,7 +133,7 @@ ChoiceTestScreen::ChoiceTestScreen(const ChoiceTestDescription &description)
                                         q.box.top, q.box.width, q.box.height);
         if (q.whiteGround)
             box->setBackColor(kWhite);
-        box->setPicture(QPixmap(QStringLiteral(":/assets/") + QString::fromLatin1(q.asset)));
+        box->setPicture(Picture::asset(QString::fromLatin1(q.asset)));
         if (i >= size_t(kQuestionRows))
             box->hide();
         pictures_.push_back(box);

@@ -46,7 +46,7 @@ public:
         const TwipsPlace &p = kHiddenPicture.box;
         PictureBox *picture = addPictureBox(QStringLiteral("Picture1(0)"), p.left, p.top,
                                             p.width, p.height);
-        picture->setPicture(QPixmap(QStringLiteral(":/assets/") + QLatin1String(kHiddenPicture.asset)));
+        picture->setPicture(Picture::asset(QString::fromLatin1(kHiddenPicture.asset)));
         picture->hide();
         const ChoiceTestDescription &d = description();
         addLabel(QStringLiteral("Label1(0)"), QString(), d.markLeft, kRows[0].markTop, d.markWidth,

@@ -37,9 +37,9 @@ QString displayed(double value)
     return QString::fromStdU16String(displayFormat(value));
 }
 
-QPixmap asset(const char *name)
+Picture asset(const char *name)
 {
-    return QPixmap(QStringLiteral(":/assets/") + QString::fromLatin1(name));
+    return Picture::asset(QString::fromLatin1(name));
 }
 
 } // namespace

@@ -64,15 +64,14 @@ public:
         hint_ = addPictureBox(QStringLiteral("Picture2"), kHintBox.left, kHintBox.top,
                               kHintBox.width, kHintBox.height);
         hint_->setBackColor(kWhite);
-        hint_->setPicture(QPixmap(QStringLiteral(":/assets/") + QString::fromLatin1(kHintAsset)));
+        hint_->setPicture(Picture::asset(QString::fromLatin1(kHintAsset)));
         hint_->hide();
 
         auto *help = new PictureButton(this);
         help->setObjectName(QStringLiteral("Command2"));
         help->setGeometry(twipsRect(kHelpButton.left, kHelpButton.top, kHelpButton.width,
                                     kHelpButton.height));
-        help->setPictures(QPixmap(QStringLiteral(":/assets/") + QString::fromLatin1(kHelpAsset)),
-                          QPixmap());
+        help->setPictures(Picture::asset(QString::fromLatin1(kHelpAsset)), Picture());
         connect(help, &QAbstractButton::clicked, this, &Test5Screen::help);
     }
 

@@ -1,5 +1,7 @@
-// The compiled-in pictures: the icon file as written by our own encoder, and the
-// return-button pictures the screens show unscaled, so their sizes must be exact.
+// The compiled-in pictures: the icon file as written by our own encoder, the return-button
+// pictures the screens show unscaled, so their sizes must be exact, the twins of every
+// picture for displays of twice the pixels, and legible options on the question pictures.
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -7,8 +9,17 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "app/twips.h"
+#include "knowledge_tests/test1_layout.h"
+#include "knowledge_tests/test2_layout.h"
+#include "knowledge_tests/test3_layout.h"
+#include "knowledge_tests/test5_layout.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <set>
 #include <utility>
 
@@ -176,16 +187,162 @@ INSTANTIATE_TEST_SUITE_P(
         Picture{":/assets/return_down.jpg", QSize(30, 25), qRgb(175, 215, 255), QPoint(10, 12), qRgb(0, 20, 150)},
         Picture{":/assets/return_author.jpg", QSize(23, 20), qRgb(0, 0, 255), QPoint(12, 10), qRgb(150, 200, 255)}));
 
-// The desktop install takes these from the same folder.
+// The desktop install takes these from the same folder, one for every size of the icon theme.
 TEST(IconFile, DesktopPngsAreSquareWithTransparency)
 {
-    for (int size : {16, 32, 48}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         const QImage image(QStringLiteral(":/assets/icon-%1.png").arg(size));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(size, size));
         EXPECT_TRUE(image.hasAlphaChannel());
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+}
+
+// A picture's ink, averaged over squares of the given side: the layout of its drawing, not
+// the way each pixel density draws a stroke.
+QImage blocks(const QImage &image, int side)
+{
+    QImage out(image.width() / side, image.height() / side, QImage::Format_Grayscale8);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            int sum = 0;
+            for (int dy = 0; dy < side; ++dy)
+                for (int dx = 0; dx < side; ++dx)
+                    sum += qGray(image.pixel(side * x + dx, side * y + dy));
+            const int mean = sum / (side * side);
+            out.setPixel(x, y, qRgb(mean, mean, mean));
+        }
+    return out;
+}
+
+// How alike the drawings of a picture and of its twin are, in squares of four of the
+// picture's pixels: 1 for the same layout of ink, near 0 for unrelated pictures. A stroke
+// drawn with twice the pixels is a little thinner, so the ink is compared by its pattern
+// (the correlation of the squares), not by its darkness.
+double likeness(const QImage &one, const QImage &twin)
+{
+    const QImage a = blocks(one, 4), b = blocks(twin, 8);
+    double ma = 0, mb = 0;
+    const double n = double(a.width()) * a.height();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            ma += qGray(a.pixel(x, y)) / n;
+            mb += qGray(b.pixel(x, y)) / n;
+        }
+    double ab = 0, aa = 0, bb = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const double da = qGray(a.pixel(x, y)) - ma, db = qGray(b.pixel(x, y)) - mb;
+            ab += da * db;
+            aa += da * da;
+            bb += db * db;
+        }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+std::vector<QString> pictures()
+{
+    std::vector<QString> names;
+    QDirIterator it(QStringLiteral(":/assets"), {QStringLiteral("*.jpg")});
+    while (it.hasNext()) {
+        const QString name = it.next().section(u'/', -1);
+        if (!name.contains(QLatin1String("@2x")))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PictureTwins, EveryPictureHasATwinOfTwiceItsPixelsShowingTheSame)
+{
+    const std::vector<QString> names = pictures();
+    ASSERT_GE(names.size(), 50u);
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage one(QStringLiteral(":/assets/") + name);
+        const QString twinName = QString(name).replace(QLatin1String(".jpg"), QLatin1String("@2x.jpg"));
+        QImageReader reader(QStringLiteral(":/assets/") + twinName);
+        const QImage twin = reader.read();
+        ASSERT_FALSE(twin.isNull()) << "no twin " << twinName.toStdString();
+        EXPECT_EQ(twin.size(), one.size() * 2);
+        EXPECT_EQ(twin.devicePixelRatio(), 2.0) << "Qt reads the ratio from the name";
+        EXPECT_GT(likeness(one, twin), 0.93) << "the same drawing";
+    }
+    // The measure tells apart two questions laid out alike.
+    EXPECT_LT(likeness(QImage(QStringLiteral(":/assets/test1_q01.jpg")),
+                       QImage(QStringLiteral(":/assets/test1_q06@2x.jpg"))),
+              0.85);
+}
+
+using namespace numsys;
+
+struct ChoiceTest {
+    const char *name;
+    std::span<const QuestionPicturePlace> pictures;
+    const std::array<QuestionRowPlace, kQuestionRows> &rows;
+};
+
+// The last character of each option, its base or its last letter or digit, stands as high as
+// a digit must at least: seven pixels, not the five of a small subscript that reads "16" as
+// "10".
+TEST(QuestionPictures, EveryOptionEndsInLegibleType)
+{
+    const ChoiceTest tests[] = {
+        {"Тест N1", test1::kPictures, test1::kRows},
+        {"Тест N2", test2::kPictures, test2::kRows},
+        {"Тест N3", test3::kPictures, test3::kRows},
+        {"Тест N5", test5::kPictures, test5::kRows},
+    };
+    auto dark = [](const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    for (const ChoiceTest &test : tests) {
+        for (size_t i = 0; i < test.pictures.size(); ++i) {
+            const QuestionPicturePlace &place = test.pictures[i];
+            SCOPED_TRACE(testing::Message() << test.name << ", " << place.asset);
+            const QImage image(QStringLiteral(":/assets/") + QString::fromLatin1(place.asset));
+            ASSERT_FALSE(image.isNull());
+            const int visibleHeight = std::min(image.height(), px(place.box.height) - 2);
+            int lowest = -1; // the options line is the lowest line of text
+            for (int y = 0; y < visibleHeight; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (dark(image, x, y))
+                        lowest = y;
+            ASSERT_GT(lowest, 40);
+            const int top = lowest - 20; // the options line, not the question above it
+            const QuestionRowPlace &row = test.rows[i % kQuestionRows];
+            for (int k = 0; k < kOptions; ++k) {
+                const int left = px(row.boxes[size_t(k)].left) - px(place.box.left) - 1;
+                const int right = k + 1 < kOptions
+                    ? px(row.boxes[size_t(k + 1)].left) - px(place.box.left) - 8
+                    : image.width() - 1;
+                int last = -1;
+                for (int x = left; x <= right; ++x)
+                    for (int y = top; y <= lowest; ++y)
+                        if (dark(image, x, y))
+                            last = x;
+                ASSERT_GT(last, left) << "option " << k + 1;
+                // The last character: the columns of ink that end the option.
+                auto inkIn = [&](int x) {
+                    for (int y = top; y <= lowest; ++y)
+                        if (dark(image, x, y))
+                            return true;
+                    return false;
+                };
+                int start = last;
+                while (start > left && inkIn(start - 1))
+                    --start;
+                int first = -1, bottom = -1;
+                for (int y = top; y <= lowest; ++y)
+                    for (int x = start; x <= last; ++x)
+                        if (dark(image, x, y)) {
+                            if (first < 0)
+                                first = y;
+                            bottom = y;
+                        }
+                EXPECT_GE(bottom - first + 1, 7) << "option " << k + 1;
+            }
+        }
     }
 }
 

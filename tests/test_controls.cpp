@@ -141,6 +141,18 @@ TEST_F(ControlsTest, APictureIsShownUnscaledFromTheTopLeftAndCutOff)
     EXPECT_EQ(shown.size(), QSize(32, 22)) << "the box keeps its size";
     EXPECT_EQ(QColor(shown.pixel(1, 1)), QColor(Qt::red)) << "inside the border, top left";
     EXPECT_EQ(QColor(shown.pixel(30, 20)), QColor(Qt::red)) << "cut off, not scaled down";
+    // With more device pixels to a pixel of the layout, a picture without a twin of twice
+    // its pixels still fills the same part of the box.
+    for (qreal ratio : {1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QPixmap dense((QSizeF(box.size()) * ratio).toSize());
+        dense.setDevicePixelRatio(ratio);
+        dense.fill(Qt::black);
+        box.render(&dense);
+        const QImage image = dense.toImage();
+        EXPECT_EQ(QColor(image.pixel(int(2 * ratio), int(2 * ratio))), QColor(Qt::red));
+        EXPECT_EQ(QColor(image.pixel(int(30 * ratio) - 1, int(20 * ratio) - 1)), QColor(Qt::red));
+    }
 }
 
 // A font whose every character is half as wide as its size: 10 characters at 6 pt are

@@ -2,7 +2,6 @@
 // pressed, and the author page's button. All point left, back to the contents.
 #include "tools/drawings.h"
 
-#include <QImage>
 #include <QPainter>
 
 namespace numsys::tools {
@@ -26,44 +25,37 @@ QPolygonF leftArrow(const QRectF &r)
 // right, so the picture reads as a raised face.
 void paintFace(QPainter &p, const QSize &size, const QColor &face)
 {
-    p.fillRect(QRect(QPoint(0, 0), size), face);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(face.lighter(135));
-    p.drawLine(0, 0, size.width() - 1, 0);
-    p.drawLine(0, 0, 0, size.height() - 1);
-    p.setPen(face.darker(140));
-    p.drawLine(1, size.height() - 1, size.width() - 1, size.height() - 1);
-    p.drawLine(size.width() - 1, 1, size.width() - 1, size.height() - 1);
-    p.setRenderHint(QPainter::Antialiasing);
+    const int w = size.width(), h = size.height();
+    p.fillRect(QRect(0, 0, w, h), face);
+    p.fillRect(QRect(0, 0, w, 1), face.lighter(135));
+    p.fillRect(QRect(0, 0, 1, h), face.lighter(135));
+    p.fillRect(QRect(1, h - 1, w - 1, 1), face.darker(140));
+    p.fillRect(QRect(w - 1, 1, 1, h - 1), face.darker(140));
 }
 
-QImage picture(const QSize &size, const QColor &face, const QPolygonF &shape, const QColor &ink)
+bool drawPicture(const QDir &out, const char *fileName, QSize size, const QColor &face,
+                 const QPolygonF &shape, const QColor &ink)
 {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    paintFace(p, size, face);
-    p.setPen(QPen(ink.darker(115), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(ink);
-    p.drawPolygon(shape);
-    p.end();
-    return image;
+    return writePicture(size, [=](QPainter &p) {
+        paintFace(p, size, face);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ink.darker(115), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(ink);
+        p.drawPolygon(shape);
+    }, out, QString::fromLatin1(fileName));
 }
 
 } // namespace
 
 bool drawReturnButtons(const QDir &out)
 {
-    bool ok = writeJpeg(picture(QSize(30, 30), QColor(255, 190, 40),
-                                leftArrow(QRectF(4.5, 5.5, 21, 19)), QColor(205, 85, 0)),
-                        out, QStringLiteral("return_up.jpg"));
-    ok = writeJpeg(picture(QSize(30, 25), QColor(175, 215, 255),
-                           leftArrow(QRectF(4.5, 4, 21, 17)), QColor(0, 20, 150)),
-                   out, QStringLiteral("return_down.jpg")) && ok;
-    ok = writeJpeg(picture(QSize(23, 20), QColor(0, 0, 255),
-                           QPolygonF{{QPointF(5, 10), QPointF(17, 3.5), QPointF(17, 16.5)}},
-                           QColor(150, 200, 255)),
-                   out, QStringLiteral("return_author.jpg")) && ok;
-    return ok;
+    bool ok = drawPicture(out, "return_up.jpg", QSize(30, 30), QColor(255, 190, 40),
+                          leftArrow(QRectF(4.5, 5.5, 21, 19)), QColor(205, 85, 0));
+    ok = drawPicture(out, "return_down.jpg", QSize(30, 25), QColor(175, 215, 255),
+                     leftArrow(QRectF(4.5, 4, 21, 17)), QColor(0, 20, 150)) && ok;
+    return drawPicture(out, "return_author.jpg", QSize(23, 20), QColor(0, 0, 255),
+                       QPolygonF{{QPointF(5, 10), QPointF(17, 3.5), QPointF(17, 16.5)}},
+                       QColor(150, 200, 255)) && ok;
 }
 
 namespace {

@@ -19,7 +19,9 @@ namespace numsys::tools {
 
 namespace {
 
-constexpr std::array<int, 3> kIconSizes{16, 32, 48};
+constexpr std::array<int, 3> kIconSizes{16, 32, 48}; // in the program's icon file
+// The sizes a desktop's icon theme holds, each drawn from the same scene.
+constexpr std::array<int, 8> kThemeSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 // The scene is laid out on a 48-unit square and scaled to each size.
 QImage paintIcon(int size)
@@ -338,11 +340,11 @@ bool drawIcon(const QDir &out)
     // 256-colour images first: readers that keep the last image of a size get the 32-bit one.
     for (int size : kIconSizes)
         images.push_back({paintIcon(size), 8});
-    for (int size : kIconSizes) {
-        const QImage image = paintIcon(size);
-        images.push_back({image, 32});
+    for (int size : kIconSizes)
+        images.push_back({paintIcon(size), 32});
+    for (int size : kThemeSizes) {
         const QString png = QStringLiteral("icon-%1.png").arg(size);
-        if (!image.save(out.filePath(png), "png")) {
+        if (!paintIcon(size).save(out.filePath(png), "png")) {
             qWarning("cannot write %s", qPrintable(png));
             ok = false;
         }

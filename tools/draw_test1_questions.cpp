@@ -41,7 +41,7 @@ const std::array<QuestionText, 10> &questions()
 
 bool drawTest1Questions(const QDir &out)
 {
-    return drawQuestionPictures(test1::kPictures, test1::kRows, questions(), QuestionStyle{}, out);
+    return drawQuestionPictures(test1::kPictures, &test1::kRows, questions(), QuestionStyle{}, out);
 }
 
 namespace {

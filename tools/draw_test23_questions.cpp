@@ -93,17 +93,11 @@ const std::array<QuestionText, 10> &test3Questions()
     return q;
 }
 
-// Up to four lines of question above the options, in the same 80 pixels.
-constexpr QuestionStyle kTest3Style{.pointSize = 7.5,
-                                    .firstBaseline = 11,
-                                    .lineSpacing = 13,
-                                    .optionsBaseline = 68};
-
 } // namespace
 
 bool drawTest2Questions(const QDir &out)
 {
-    return drawQuestionPictures(test2::kPictures, test2::kRows, test2Questions(), QuestionStyle{},
+    return drawQuestionPictures(test2::kPictures, &test2::kRows, test2Questions(), QuestionStyle{},
                                 out);
 }
 
@@ -115,12 +109,14 @@ bool drawTest2HiddenPicture(const QDir &out)
     question.height = 74;
     const std::array<QuestionPicturePlace, 1> place{test2::kHiddenPicture};
     const std::array<QuestionText, 1> text{question};
-    return drawQuestionPictures(place, test2::kRows, text, QuestionStyle{}, out);
+    return drawQuestionPictures(place, &test2::kRows, text, QuestionStyle{}, out);
 }
 
 bool drawTest3Questions(const QDir &out)
 {
-    return drawQuestionPictures(test3::kPictures, test3::kRows, test3Questions(), kTest3Style, out);
+    // Up to four lines of question above the options, in the same 80 pixels.
+    return drawQuestionPictures(test3::kPictures, &test3::kRows, test3Questions(), QuestionStyle{},
+                                out);
 }
 
 namespace {

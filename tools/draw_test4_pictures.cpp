@@ -1,12 +1,8 @@
 // The pictures of "Тест N4": ten question pictures of two or three lines of text, and the
 // worked solution of a like task that the example label shows over the question rows.
-#include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
 #include <vector>
 
-#include "app/fonts.h"
-#include "app/twips.h"
 #include "knowledge_tests/test4_layout.h"
 #include "tools/drawings.h"
 #include "tools/question_drawing.h"
@@ -40,61 +36,26 @@ const std::array<std::vector<const char16_t *>, 10> &questions()
     return q;
 }
 
-constexpr qreal kTextLeft = 4;
-
-// The part of a picture that its box shows: inside a one-pixel border, the rest cut off.
-QSizeF visiblePart(const TwipsPlace &box, QSize picture)
+// Two or three lines of question and no options, each picture in its box of the row.
+bool drawQuestions(const QDir &out)
 {
-    return {qMin<qreal>(px(box.width) - 2, picture.width()),
-            qMin<qreal>(px(box.height) - 2, picture.height())};
-}
-
-bool drawQuestion(int number, const QDir &out)
-{
-    const QuestionPicturePlace &place = test4::kPictures[size_t(number - 1)];
-    const QuestionStyle style;
-    QImage image = whitePicture(580, 80);
-    const QSizeF visible = visiblePart(place.box, image.size());
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
-
-    bool ok = true;
-    qreal baseline = style.firstBaseline;
-    for (const char16_t *text : questions()[size_t(number - 1)]) {
-        const QString line = QString::fromUtf16(text);
-        if (kTextLeft + markupWidth(line, style) > visible.width()) {
-            qWarning("question %d: \"%s\" is wider than its picture box", number, qPrintable(line));
-            ok = false;
-        }
-        drawMarkup(p, line, {kTextLeft, baseline}, style);
-        baseline += style.lineSpacing;
-    }
-    const qreal descent = QFontMetricsF(makeFont(QStringLiteral("Arial"), style.pointSize, true)).descent();
-    if (baseline - style.lineSpacing + descent > visible.height()) {
-        qWarning("question %d runs off the bottom of its picture box", number);
-        ok = false;
-    }
-    p.end();
-    return writeJpeg(image, out, QString::fromLatin1(place.asset)) && ok;
+    std::vector<QuestionText> texts;
+    for (const auto &lines : questions())
+        texts.push_back({lines});
+    return drawQuestionPictures(test4::kPictures, nullptr, texts, QuestionStyle{}, out);
 }
 
 // The worked example: a task like questions 1, 3, 6, 8 and 9, solved by trying the lengths
 // of the number's form in base y. "_3" is the subscript of a base, `...` a formula.
+// Its steps are laid out and checked as they come and painted afterwards, once per scale.
 class ExampleSheet {
 public:
-    ExampleSheet() : image_(whitePicture(502, 444)), p_(&image_)
-    {
-        p_.setRenderHint(QPainter::TextAntialiasing);
-        p_.setPen(Qt::black);
-    }
-
     void line(const char16_t *text, qreal indent = 0)
     {
         y_ += kSpacing;
         const QString markup = QString::fromUtf16(text);
         check(kLeft + indent + markupWidth(markup, body_), markup);
-        drawMarkup(p_, markup, {kLeft + indent, y_}, body_);
+        paintText(markup, {kLeft + indent, y_}, body_);
     }
 
     void gap(qreal pixels) { y_ += pixels; }
@@ -104,7 +65,7 @@ public:
         y_ += kSpacing + 14;
         const QString markup = QString::fromUtf16(text);
         const qreal w = markupWidth(markup, heading_);
-        drawMarkup(p_, markup, {(image_.width() - w) / 2, y_}, heading_);
+        paintText(markup, {(kSize.width() - w) / 2, y_}, heading_);
         y_ += 8;
     }
 
@@ -121,16 +82,18 @@ public:
         auto row = [&](const char16_t *a, const char16_t *b, bool struck) {
             const QRectF first(left, top, cell, height), second(left + cell, top, cell, height);
             if (struck) {
-                p_.fillRect(first.united(second), QColor(255, 140, 140));
+                steps_.push_back([=](QPainter &p) { p.fillRect(first.united(second), QColor(255, 140, 140)); });
                 const QString reason = QString::fromUtf16(struckReason);
-                drawMarkup(p_, reason, {second.right() + 12, top + 16}, body_);
+                paintText(reason, {second.right() + 12, top + 16}, body_);
                 check(second.right() + 12 + markupWidth(reason, body_), reason);
             }
-            p_.drawRect(first);
-            p_.drawRect(second);
-            for (const auto &[rect, text] : {std::pair{first, a}, std::pair{second, b}}) {
-                const QString markup = QString::fromUtf16(text);
-                drawMarkup(p_, markup, {rect.center().x() - markupWidth(markup, body_) / 2, top + 16}, body_);
+            steps_.push_back([=](QPainter &p) {
+                p.drawRect(first);
+                p.drawRect(second);
+            });
+            for (const auto &[rect, cell] : {std::pair{first, a}, std::pair{second, b}}) {
+                const QString markup = QString::fromUtf16(cell);
+                paintText(markup, {rect.center().x() - markupWidth(markup, body_) / 2, top + 16}, body_);
             }
             top += height;
         };
@@ -142,29 +105,39 @@ public:
 
     bool write(const QDir &out)
     {
-        if (y_ + 8 > image_.height()) {
+        if (y_ + 8 > kSize.height()) {
             qWarning("the example runs off its picture");
             ok_ = false;
         }
-        p_.end();
-        return writeJpeg(image_, out, QString::fromLatin1(test4::kExample.asset)) && ok_;
+        return writePicture(kSize, [this](QPainter &p) {
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.setPen(Qt::black);
+            for (const auto &step : steps_)
+                step(p);
+        }, out, QString::fromLatin1(test4::kExample.asset)) && ok_;
     }
 
 private:
     static constexpr qreal kLeft = 10, kSpacing = 22;
+    static constexpr QSize kSize{502, 444};
 
     void check(qreal right, const QString &what)
     {
-        if (right <= image_.width() - kLeft)
+        if (right <= kSize.width() - kLeft)
             return;
         qWarning("example: \"%s\" is wider than its picture", qPrintable(what));
         ok_ = false;
     }
 
-    QImage image_;
-    QPainter p_;
-    QuestionStyle body_{.pointSize = 9.75};
-    QuestionStyle heading_{.pointSize = 12};
+    void paintText(const QString &markup, QPointF at, const MarkupType &type)
+    {
+        steps_.push_back([=](QPainter &p) { drawMarkup(p, markup, at, type); });
+    }
+
+    // Laid out and checked once, painted at every scale.
+    std::vector<Painting> steps_;
+    MarkupType body_{.pointSize = 9.75};
+    MarkupType heading_{.pointSize = 12};
     qreal y_ = 0;
     bool ok_ = true;
 };
@@ -194,9 +167,7 @@ bool drawExample(const QDir &out)
 
 bool drawTest4Pictures(const QDir &out)
 {
-    bool ok = true;
-    for (int number = 1; number <= 10; ++number)
-        ok = drawQuestion(number, out) && ok;
+    const bool ok = drawQuestions(out);
     return drawExample(out) && ok;
 }
 

@@ -3,6 +3,7 @@
 // picture of the help button.
 #include <QFontMetricsF>
 #include <QPainter>
+#include <vector>
 
 #include "app/fonts.h"
 #include "knowledge_tests/test5_layout.h"
@@ -52,75 +53,67 @@ const std::array<QuestionText, kQuestionRows> &questions()
     return q;
 }
 
-// Regular sans-serif at the size of the screens' own small type; the options line keeps a
-// clear gap below the question.
-QuestionStyle questionStyle()
-{
-    QuestionStyle style;
-    style.pointSize = 8.25;
-    style.firstBaseline = 14;
-    style.lineSpacing = 15;
-    style.optionsBaseline = 68;
-    style.bold = false;
-    style.numberOptions = false;
-    return style;
-}
+// Regular sans-serif; each option is written with its own number.
+constexpr QuestionStyle kQuestionStyle{.bold = false, .numberOptions = false};
 
 constexpr qreal kHintLeft = 8;
 
-// Says false when a line does not fit its picture.
-bool drawText(QPainter &p, const QFont &font, const QString &text, QPointF at, int width)
+// One line of a picture in one font; complains when it does not fit the picture's width.
+struct TextLine {
+    QFont font;
+    QString text;
+    QPointF at;
+};
+
+bool drawLines(const std::vector<TextLine> &lines, QSize size, const QDir &out, const char *asset)
 {
-    p.setFont(font);
-    p.drawText(at, text);
-    if (at.x() + QFontMetricsF(font).horizontalAdvance(text) <= width - 2)
-        return true;
-    qWarning("\"%s\" is wider than its picture", qPrintable(text));
-    return false;
+    bool ok = true;
+    for (const TextLine &line : lines)
+        if (line.at.x() + QFontMetricsF(line.font).horizontalAdvance(line.text) > size.width() - 2) {
+            qWarning("\"%s\" is wider than its picture", qPrintable(line.text));
+            ok = false;
+        }
+    return writePicture(size, [&](QPainter &p) {
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(Qt::black);
+        for (const TextLine &line : lines) {
+            p.setFont(line.font);
+            p.drawText(line.at, line.text);
+        }
+    }, out, QString::fromLatin1(asset)) && ok;
 }
 
 bool drawHint(const QDir &out)
 {
-    QImage image = whitePicture(test5::kHintWidth, test5::kHintHeight);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
     // The second dash is the longer one.
-    bool ok = drawText(p, makeFont(QStringLiteral("Times New Roman"), 12),
+    return drawLines({{makeFont(QStringLiteral("Times New Roman"), 12),
                        QStringLiteral("RGB (255, 0, 0) - красный, RGB (0, 255, 0) \u2013 зеленый, "
                                       "RGB (0, 0, 255) - синий"),
-                       {kHintLeft, 33}, image.width());
-    ok = drawText(p, makeFont(QStringLiteral("Arial"), 12),
-                  QStringLiteral("=\"#FFFFFF\">? представьте =\"#FF,FF,FF\">?"), {kHintLeft, 69},
-                  image.width())
-        && ok;
-    p.end();
-    return writeJpeg(image, out, QString::fromLatin1(test5::kHintAsset)) && ok;
+                       {kHintLeft, 33}},
+                      {makeFont(QStringLiteral("Arial"), 12),
+                       QStringLiteral("=\"#FFFFFF\">? представьте =\"#FF,FF,FF\">?"),
+                       {kHintLeft, 69}}},
+                     QSize(test5::kHintWidth, test5::kHintHeight), out, test5::kHintAsset);
 }
 
 // The help button shows its picture centred inside its edge, which cuts off a pixel or
 // two above and below: the word stands in the middle.
 bool drawHelp(const QDir &out)
 {
-    QImage image = whitePicture(test5::kHelpWidth, test5::kHelpHeight);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::black);
+    const QSize size(test5::kHelpWidth, test5::kHelpHeight);
     const QFont font = makeFont(QStringLiteral("Times New Roman"), 12, true);
     const QFontMetricsF metrics(font);
     const QString word = QStringLiteral("справка");
-    const QPointF at((image.width() - metrics.horizontalAdvance(word)) / 2,
-                     (image.height() - metrics.height()) / 2 + metrics.ascent());
-    const bool ok = drawText(p, font, word, at, image.width());
-    p.end();
-    return writeJpeg(image, out, QString::fromLatin1(test5::kHelpAsset)) && ok;
+    const QPointF at((size.width() - metrics.horizontalAdvance(word)) / 2,
+                     (size.height() - metrics.height()) / 2 + metrics.ascent());
+    return drawLines({{font, word, at}}, size, out, test5::kHelpAsset);
 }
 
 } // namespace
 
 bool drawTest5Pictures(const QDir &out)
 {
-    bool ok = drawQuestionPictures(test5::kPictures, test5::kRows, questions(), questionStyle(), out);
+    bool ok = drawQuestionPictures(test5::kPictures, &test5::kRows, questions(), kQuestionStyle, out);
     ok = drawHint(out) && ok;
     return drawHelp(out) && ok;
 }

@@ -12,6 +12,7 @@ namespace numsys::tools {
 struct Scene {
     QString file;                    // PNG file name without folder
     std::function<QWidget *()> play; // returns the window to draw
+    int scale = 1;                   // device pixels to a pixel of the layout
 };
 
 // Each scenes_*.cpp registers the scenes of its screen at namespace scope; the tool draws

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPixmap>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -129,6 +130,39 @@ std::vector<Scene> frameScenes()
 // in its opening state.
 const SceneRegistration frame{"0 frame", frameScenes};
 
+// A lesson and a test as a display of twice the pixel density shows them: the text and the
+// pictures drawn with twice the pixels, the layout as at one.
+std::vector<Scene> sharpScenes()
+{
+    Navigator &nav = Navigator::instance();
+    return {
+        {"Form2-run-2x",
+         [&nav] {
+             Screen *s = nav.show(ScreenId::Form2);
+             typeInto(s, "Text3", QStringLiteral("1A,8C"));
+             typeInto(s, "Text5", QStringLiteral("16"));
+             pressLabel(s, "Label31");
+             return s;
+         },
+         2},
+        {"Form8-2x", [&nav] { return nav.show(ScreenId::Form8); }, 2},
+    };
+}
+
+const SceneRegistration sharp{"~ twice the pixels", sharpScenes};
+
+// The window as a display of the scene's pixel density would show it.
+QPixmap draw(QWidget *window, int scale)
+{
+    if (scale == 1)
+        return window->grab();
+    QPixmap pixmap(window->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::white);
+    window->render(&pixmap);
+    return pixmap;
+}
+
 } // namespace
 
 } // namespace numsys::tools
@@ -162,7 +196,7 @@ int main(int argc, char **argv)
         QWidget *window = scene.play();
         QApplication::processEvents();
         const QString path = out.filePath(scene.file + QStringLiteral(".png"));
-        if (!window || !window->grab().save(path)) {
+        if (!window || !tools::draw(window, scene.scale).save(path)) {
             std::fprintf(stderr, "could not draw %s\n", qPrintable(scene.file));
             ++failures;
         } else {
