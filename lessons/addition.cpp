@@ -2,7 +2,7 @@
 
 #include "app/number_format.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace numsys::lesson {
 
@@ -87,24 +87,25 @@ SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view 
 }
 
 struct Addend {
-    double value = 0.0;
+    Rational value;
     bool separator = false;
 };
 
-// Reads one addend into its row and works out its value; false after a refusal.
+// Reads one addend into its row and works out its value exactly; false after a refusal.
 bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, double p,
                 Addend &addend)
 {
     const Variant &rules = variant(entry);
     const SplitResult read = readIntoCells(rules, row, text, p);
-    const SplitNumber &n = read.number;
+    const std::u16string &integerPart = read.number.integerPart;
+    const std::u16string &fractionPart = read.number.fractionPart;
 
     // The fraction characters are drawn while the text is read, so those before a refused
     // character stay drawn.
-    for (std::size_t k = 1; k <= n.fractionPart.size(); ++k) {
+    for (std::size_t k = 1; k <= fractionPart.size(); ++k) {
         out.show(pointMark(row));
         out.writeAndShow(fractionCell(row, static_cast<int>(k)),
-                         std::u16string(1, n.fractionPart[k - 1]));
+                         std::u16string(1, fractionPart[k - 1]));
     }
     if (!read.check.ok) {
         out.refuse(read.check);
@@ -112,23 +113,24 @@ bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, do
     }
 
     // The sum has at least as many fraction places as the longer addend fraction.
-    if (n.separator)
-        for (std::size_t k = 1; k <= n.fractionPart.size(); ++k)
+    if (read.number.separator)
+        for (std::size_t k = 1; k <= fractionPart.size(); ++k)
             out.write(fractionCell(Row::Sum, static_cast<int>(k)), u"0");
 
-    const std::size_t length = n.integerPart.size();
+    const Rational base = exactBase(p);
+    const std::size_t length = integerPart.size();
     for (std::size_t i = 1; i <= length; ++i) {
-        const char16_t c = n.integerPart[i - 1];
+        const char16_t c = integerPart[i - 1];
         out.writeAndShow(integerCell(row, static_cast<int>(length - i + 1)), std::u16string(1, c));
-        addend.value += std::pow(p, static_cast<double>(length - i)) * digitValue(c);
+        addend.value = addend.value * base + digitValue(c);
     }
 
-    double fractionSum = 0.0;
-    if (n.separator)
-        for (std::size_t i = 1; i <= n.fractionPart.size(); ++i)
-            fractionSum += std::pow(p, -static_cast<double>(i)) * digitValue(n.fractionPart[i - 1]);
+    // The places after the point, from the last one in: each is worth 1/p of the one before.
+    Rational fractionSum = 0;
+    for (auto c = fractionPart.rbegin(); c != fractionPart.rend(); ++c)
+        fractionSum = (fractionSum + digitValue(*c)) / base;
     addend.value += fractionSum;
-    addend.separator = n.separator;
+    addend.separator = read.number.separator;
     return true;
 }
 
@@ -205,13 +207,15 @@ ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view s
     if (!readAddend(out, Row::Second, Entry::Form4SecondAddend, secondAddend, p, second))
         return out.actions;
 
-    const double sum = first.value + second.value;
-    const double whole = std::floor(sum);
+    const Rational sum = first.value + second.value;
+    const boost::multiprecision::cpp_int whole = boost::multiprecision::numerator(sum)
+                                                 / boost::multiprecision::denominator(sum);
     if (!(whole < wholeValueLimit)) {
         out.refuse(sumRefusal(sumTooLargeMessage));
         return out.actions;
     }
-    const std::optional<Expansion<double>> expansion = expandDouble(whole, sum - whole, p);
+    const std::optional<Expansion<Rational>> expansion =
+        expand(static_cast<std::int64_t>(whole), sum - Rational(whole), p);
     if (!expansion) {
         out.refuse(sumRefusal(sumTooLargeMessage));
         return out.actions;

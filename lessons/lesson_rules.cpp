@@ -3,7 +3,6 @@
 #include "app/number_format.h"
 
 #include <array>
-#include <cmath>
 
 namespace numsys::lesson {
 
@@ -80,45 +79,89 @@ constexpr int questionMarkCode = 63;
 constexpr int lastDecimalDigitCode = u'9';
 constexpr int letterOffset = 55; // "A" (65) stands for 10
 
-// To the nearest whole number, a half to its even neighbour.
-double roundHalfEven(double x)
+using boost::multiprecision::cpp_int;
+
+cpp_int wholeOf(const Rational &x) // x >= 0
 {
-    double whole = std::floor(x);
-    const double rest = x - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
-        whole += 1.0;
+    return boost::multiprecision::numerator(x) / boost::multiprecision::denominator(x);
+}
+
+std::uint64_t wholeOf(const Decimal &x)
+{
+    return x.wholePart();
+}
+
+Rational withoutWhole(const Rational &x)
+{
+    return x - Rational(wholeOf(x));
+}
+
+Decimal withoutWhole(const Decimal &x)
+{
+    return x.fractionPart();
+}
+
+// To the nearest whole number, a half to its even neighbour.
+cpp_int roundHalfEven(const Rational &x)
+{
+    cpp_int whole = wholeOf(x);
+    const Rational rest = x - Rational(whole);
+    const Rational half(1, 2);
+    if (rest > half || (rest == half && boost::multiprecision::bit_test(whole, 0)))
+        ++whole;
     return whole;
 }
 
-constexpr double fractionLeft = 0.0001;
-
-template <typename Whole>
-std::optional<Expansion<Whole>> expand(Whole whole, double fraction, double p)
+// The base and the stop in the kind of number that the fraction is.
+void convert(const Decimal &from, Decimal &to)
 {
-    if (!(p >= 2.0 && p <= 32.0) || !(whole >= 0) || !(roundHalfEven(whole) < wholeValueLimit)
-        || !(fraction >= 0.0) || !std::isfinite(fraction))
+    to = from;
+}
+
+void convert(const Decimal &from, Rational &to)
+{
+    to = from.toRational();
+}
+
+const std::int16_t tenThousandth[] = {0, 0, 0, 1};
+
+template <typename Fraction>
+std::optional<Expansion<Fraction>> expandExactly(std::int64_t whole, const Fraction &fraction,
+                                                 double p)
+{
+    if (!(p >= 2.0 && p <= 32.0) || whole < 0 || whole >= wholeValueLimit
+        || fraction < Fraction())
         return std::nullopt;
 
-    Expansion<Whole> result;
-    const auto divisor = static_cast<std::int32_t>(roundHalfEven(p));
-    Whole v = whole;
+    Expansion<Fraction> result;
+    const Rational base = exactBase(p);
+    const cpp_int divisor = roundHalfEven(base);
+    const cpp_int baseNumerator = boost::multiprecision::numerator(base);
+    const cpp_int baseDenominator = boost::multiprecision::denominator(base);
+    std::int64_t v = whole;
     // Each quotient is at most half of its dividend, so this ends within 32 rows.
-    while (v >= p) {
-        const auto dividend = static_cast<std::int32_t>(roundHalfEven(v));
-        result.divisions.push_back({v, static_cast<std::int16_t>(dividend % divisor)});
-        v = static_cast<Whole>(std::floor(static_cast<double>(v) / p));
+    while (Rational(v) >= base) {
+        result.divisions.push_back(
+            {v, static_cast<std::int16_t>(static_cast<std::int64_t>(cpp_int(v) % divisor))});
+        v = static_cast<std::int64_t>(cpp_int(v) * baseDenominator / baseNumerator);
     }
-    result.divisions.push_back({v, static_cast<std::int16_t>(roundHalfEven(v))});
+    result.divisions.push_back({v, static_cast<std::int16_t>(v)});
 
-    double f = fraction;
+    Fraction multiplier;
+    convert(Decimal::shortest(p), multiplier);
+    Fraction stop;
+    convert(Decimal::withPlaces(0, tenThousandth), stop);
+    Fraction f = fraction;
     while (static_cast<int>(result.multiplications.size()) < maxFractionDigits
-           && f - std::floor(f) > fractionLeft) {
-        const double product = p * f;
-        const double digit = std::floor(product);
+           && withoutWhole(f) > stop) {
+        Fraction product = multiplier * f;
+        const auto digit = wholeOf(product);
         if (!(digit <= INT16_MAX))
             return std::nullopt;
-        result.multiplications.push_back({f, product, static_cast<std::int16_t>(digit)});
-        f = product - digit;
+        Fraction left = withoutWhole(product);
+        result.multiplications.push_back(
+            {std::move(f), std::move(product), static_cast<std::int16_t>(digit)});
+        f = std::move(left);
     }
     return result;
 }
@@ -251,8 +294,13 @@ void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string 
     }
 }
 
-template <typename Whole>
-std::vector<std::int16_t> Expansion<Whole>::integerDigits() const
+Rational exactBase(double p)
+{
+    return Decimal::shortest(p).toRational();
+}
+
+template <typename Fraction>
+std::vector<std::int16_t> Expansion<Fraction>::integerDigits() const
 {
     std::vector<std::int16_t> digits;
     for (const auto &row : divisions)
@@ -260,8 +308,8 @@ std::vector<std::int16_t> Expansion<Whole>::integerDigits() const
     return digits;
 }
 
-template <typename Whole>
-std::vector<std::int16_t> Expansion<Whole>::fractionDigits() const
+template <typename Fraction>
+std::vector<std::int16_t> Expansion<Fraction>::fractionDigits() const
 {
     std::vector<std::int16_t> digits;
     for (const auto &row : multiplications)
@@ -269,17 +317,17 @@ std::vector<std::int16_t> Expansion<Whole>::fractionDigits() const
     return digits;
 }
 
-template struct Expansion<float>;
-template struct Expansion<double>;
+template struct Expansion<Decimal>;
+template struct Expansion<Rational>;
 
-std::optional<Expansion<float>> expandSingle(float whole, double fraction, double p)
+std::optional<Expansion<Decimal>> expand(std::int64_t whole, const Decimal &fraction, double p)
 {
-    return expand(whole, fraction, p);
+    return expandExactly(whole, fraction, p);
 }
 
-std::optional<Expansion<double>> expandDouble(double whole, double fraction, double p)
+std::optional<Expansion<Rational>> expand(std::int64_t whole, const Rational &fraction, double p)
 {
-    return expand(whole, fraction, p);
+    return expandExactly(whole, fraction, p);
 }
 
 } // namespace numsys::lesson

@@ -294,16 +294,30 @@ TEST_F(Form3Test, ALineBreakTypedIntoTheNumberIsTwoZeroDigits)
 
 TEST_F(Form3Test, ANumberTooWideForItsCellShowsFromItsFirstDigit)
 {
-    run("16777217", "10");
+    run("2147483647", "10");
     auto *first = child<Label>(form, "Label1(1)");
-    EXPECT_EQ(first->text(), "1,677722E+07");
+    EXPECT_EQ(first->text(), "2147483647");
     EXPECT_FALSE(first->wordWrap());
     EXPECT_EQ(first->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    EXPECT_EQ(child<Label>(form, "Label1(2)")->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(child<Label>(form, "Label1(10)")->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignHCenter);
     run("26", "10");
     EXPECT_EQ(first->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
         << "a number that fits is centred again";
+}
+
+TEST_F(Form3Test, CellsAndAnswerHoldTheExactValues)
+{
+    const std::vector<Seen> fraction = run("1443.214", "16");
+    EXPECT_EQ(fraction.back(),
+              (Seen{QString(),
+                    {"1443|16|3", "90|16|10", "5|16|5"},
+                    {"0,214|16|3,424|3", "0,424|16|6,784|6", "0,784|16|12,544|12",
+                     "0,544|16|8,704|8", "0,704|16|11,264|11"},
+                    "·5A·3,·3·6C·8B"}));
+    const std::vector<Seen> whole = run("16777217", "10");
+    EXPECT_EQ(whole.back().division.front(), "16777217|10|7");
+    EXPECT_EQ(whole.back().result, "·1·6·7·7·7·2·1·7");
 }
 
 TEST_F(Form3Test, ALaterRunHidesWhatTheEarlierOneShowed)

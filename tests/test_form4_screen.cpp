@@ -249,6 +249,16 @@ TEST_F(Form4Test, FractionsShowWithTheirPointsBeforeTheFirstMessage)
     EXPECT_EQ(box("Text7"), " 0  1  2  3  4  5  6  7 ");
 }
 
+TEST_F(Form4Test, SumsAreExact)
+{
+    enter("3.3", "1", "10");
+    ok();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(shownCells(snapshot()),
+              sorted({"Label10(1)=4", "Label11(1)=3", "Label13(1)=3", "Label7(1)=3", "Label8(1)=.",
+                      "Label8(3)=.", "Label9(1)=1"}));
+}
+
 struct Refusal {
     const char *first;
     const char *second;

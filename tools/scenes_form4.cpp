@@ -52,6 +52,7 @@ std::vector<Scene> form4Scenes()
         {"Form4-run-fraction", [] { return addition("12.34", "5.6", "8"); }},
         {"Form4-first-step", [] { return atFirstStep("12.34", "5.6", "8"); }},
         {"Form4-run-fractional-base", [] { return addition("11", "1", "2.5"); }},
+        {"Form4-run-exact-fraction", [] { return addition("DD7.F0", "9", "22"); }},
         {"Form4-run-longest", [] { return addition("12345678.5", "87654321.25", "10"); }},
         {"Form4-refused-digit", [] { return addition("0.19", "1", "8"); }},
         {"Form4-refused-sum-too-long", [] { return addition("99999999", "1", "10"); }},
