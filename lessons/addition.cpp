@@ -141,12 +141,11 @@ std::u16string sumDigit(std::int16_t v, double p)
     return text.empty() ? std::u16string() : text.substr(text.size() - 1);
 }
 
+// Both addends and the base are valid, and the learner changes one of them: nothing is
+// emptied, and the cells stay as the run drew them.
 CheckResult sumRefusal(std::u16string_view message)
 {
-    const Variant &rules = variant(Entry::Form4SecondAddend);
-    return {false,
-            std::u16string(message),
-            {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+    return {false, std::u16string(message), {}};
 }
 
 } // namespace

@@ -325,7 +325,7 @@ TEST_P(RefusedRuns, EndWithTheMessageAndEmptyTheNamedBoxes)
     EXPECT_FALSE(in(m.controls, u"Shape3").visible);
     EXPECT_EQ(in(m.controls, u"Text6").text.empty(), !c.rowsFilled);
     EXPECT_EQ(in(m.controls, u"Text7").text.empty(), !c.rowsFilled);
-    for (const char16_t *box : {u"Text1", u"Text3", u"Text5"}) {
+    for (const char16_t *box : {u"Text1", u"Text3", u"Text5", u"Text6", u"Text7"}) {
         const bool emptied = std::count(c.emptied.begin(), c.emptied.end(), utf8(box)) > 0;
         EXPECT_EQ(board.at(box).text.empty(), emptied || in(m.controls, box).text.empty())
             << utf8(box);
@@ -381,18 +381,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{u"1.5", u"123456789", u"10", secondTooLong, secondDigitBoxes, "1.5", "", "0", true},
         Refused{u"1.5", u"0.000001", u"10", secondFractionTooLong, secondDigitBoxes, "1.5",
                 ".00000", "0", true},
-        // the sum: below 2^31 for the remainder, at most 8 integer places
-        Refused{u"FFFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), secondDigitBoxes,
+        // the sum: below 2^31 for the remainder, at most 8 integer places; both addends and
+        // the base were valid and stay as typed
+        Refused{u"FFFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), Boxes{},
                 "FFFFFFFF", "1", "", true},
-        Refused{u"7FFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), secondDigitBoxes,
+        Refused{u"7FFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), Boxes{},
                 "7FFFFFFF", "1", "", true},
         Refused{u"VVVVVVVV.VVVVV", u"VVVVVVVV.VVVVV", u"32", std::u16string(sumTooLargeMessage),
-                secondDigitBoxes, "VVVVVVVV.VVVVV", "VVVVVVVV.VVVVV", "00000", true},
-        Refused{u"zzzzzzzz", u"1", u"2", std::u16string(sumTooLongMessage), secondDigitBoxes,
+                Boxes{}, "VVVVVVVV.VVVVV", "VVVVVVVV.VVVVV", "00000", true},
+        Refused{u"zzzzzzzz", u"1", u"2", std::u16string(sumTooLongMessage), Boxes{},
                 "zzzzzzzz", "1", "", true},
-        Refused{u"99999999", u"1", u"10", std::u16string(sumTooLongMessage), secondDigitBoxes,
+        Refused{u"99999999", u"1", u"10", std::u16string(sumTooLongMessage), Boxes{},
                 "99999999", "1", "", true},
-        Refused{u"11111111.1", u"0.1", u"2", std::u16string(sumTooLongMessage), secondDigitBoxes,
+        Refused{u"11111111.1", u"0.1", u"2", std::u16string(sumTooLongMessage), Boxes{},
                 "11111111.1", "0.1", "0", true}));
 
 // Random sums in whole bases, added the way the theory text teaches: column by column

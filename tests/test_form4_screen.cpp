@@ -306,7 +306,7 @@ TEST_F(Form4Test, RefusedInputShowsItsMessageOverWhatWasDrawn)
          "1",
          "10",
          "В целой части суммы может быть не больше 8 цифр!",
-         all,
+         {}, // both addends and the base stay as typed
          {"Label7(1)=9", "Label7(2)=9", "Label7(3)=9", "Label7(4)=9", "Label7(5)=9", "Label7(6)=9",
           "Label7(7)=9", "Label7(8)=9", "Label9(1)=1"},
          true},
@@ -314,7 +314,7 @@ TEST_F(Form4Test, RefusedInputShowsItsMessageOverWhatWasDrawn)
          "1",
          "16",
          "Целая часть суммы должна быть меньше 2 147 483 648!",
-         all,
+         {},
          {"Label7(1)=F", "Label7(2)=F", "Label7(3)=F", "Label7(4)=F", "Label7(5)=F", "Label7(6)=F",
           "Label7(7)=F", "Label7(8)=7", "Label9(1)=1"},
          true},
