@@ -55,31 +55,37 @@ struct Actions : ActionList {
 
 bool fitsCells(const SplitNumber &n)
 {
-    return n.integerPart.size() <= static_cast<std::size_t>(integerPlaces)
-           && n.fractionPart.size() <= static_cast<std::size_t>(fractionPlaces);
+    return characters(n.integerPart).size() <= static_cast<std::size_t>(integerPlaces)
+           && characters(n.fractionPart).size() <= static_cast<std::size_t>(fractionPlaces);
 }
 
 // Number splitting with the digit check, and a part that outgrows its cells refused like a
 // failing digit check, at the character that would need the missing cell. Splitting reads
 // prefix by prefix the same way, so the shortest prefix that no longer fits ends at that
-// character.
+// character; prefixes end between characters, never inside a pair of halves.
 SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view text, double p)
 {
     SplitResult result = splitNumber(rules, text, p);
     if (fitsCells(result.number))
         return result;
 
-    std::size_t fitting = 0; // a prefix length that fits
-    std::size_t beyond = result.check.ok ? text.size() : result.refusedAt; // one that does not
+    std::vector<std::size_t> ends{0}; // where each prefix of whole characters ends
+    for (char32_t c : characters(text))
+        ends.push_back(ends.back() + (c > 0xFFFF ? 2 : 1));
+    // A refused character is a decimal digit or a sign, so it starts a prefix end.
+    const std::size_t refused = result.check.ok ? text.size() : result.refusedAt;
+    std::size_t fitting = 0; // ends[fitting] fits
+    std::size_t beyond = static_cast<std::size_t>(
+        std::lower_bound(ends.begin(), ends.end(), refused) - ends.begin()); // ends[beyond] not
+    auto prefix = [&](std::size_t k) { return splitNumber(rules, text.substr(0, ends[k]), p).number; };
     while (beyond - fitting > 1) {
         const std::size_t middle = fitting + (beyond - fitting) / 2;
-        (fitsCells(splitNumber(rules, text.substr(0, middle), p).number) ? fitting : beyond)
-            = middle;
+        (fitsCells(prefix(middle)) ? fitting : beyond) = middle;
     }
-    const bool fraction = splitNumber(rules, text.substr(0, beyond), p).number.fractionPart.size()
+    const bool fraction = characters(prefix(beyond).fractionPart).size()
                           > static_cast<std::size_t>(fractionPlaces);
-    result.number = splitNumber(rules, text.substr(0, fitting), p).number;
-    result.refusedAt = fitting;
+    result.number = prefix(fitting);
+    result.refusedAt = ends[fitting];
     result.check = {false,
                     addendTooLongMessage(addend, fraction),
                     {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
@@ -97,15 +103,14 @@ bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, do
 {
     const Variant &rules = variant(entry);
     const SplitResult read = readIntoCells(rules, row, text, p);
-    const std::u16string &integerPart = read.number.integerPart;
-    const std::u16string &fractionPart = read.number.fractionPart;
+    const std::u32string integerPart = characters(read.number.integerPart);
+    const std::u32string fractionPart = characters(read.number.fractionPart);
 
     // The fraction characters are drawn while the text is read, so those before a refused
     // character stay drawn.
     for (std::size_t k = 1; k <= fractionPart.size(); ++k) {
         out.show(pointMark(row));
-        out.writeAndShow(fractionCell(row, static_cast<int>(k)),
-                         std::u16string(1, fractionPart[k - 1]));
+        out.writeAndShow(fractionCell(row, static_cast<int>(k)), cellText(fractionPart[k - 1]));
     }
     if (!read.check.ok) {
         out.refuse(read.check);
@@ -120,8 +125,8 @@ bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, do
     const Rational base = exactBase(p);
     const std::size_t length = integerPart.size();
     for (std::size_t i = 1; i <= length; ++i) {
-        const char16_t c = integerPart[i - 1];
-        out.writeAndShow(integerCell(row, static_cast<int>(length - i + 1)), std::u16string(1, c));
+        const char32_t c = integerPart[i - 1];
+        out.writeAndShow(integerCell(row, static_cast<int>(length - i + 1)), cellText(c));
         addend.value = addend.value * base + digitValue(c);
     }
 

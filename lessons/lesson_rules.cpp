@@ -241,10 +241,26 @@ std::u16string refusedCharacterMessage(char16_t c)
     return u"Недопустимый символ (" + name + u") в числе!";
 }
 
-int characterCode(char16_t c)
+std::u32string characters(std::u16string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
+            && text[i + 1] <= 0xDFFF) {
+            out += static_cast<char32_t>(0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int characterCode(char32_t c)
 {
     if (c < 0x80)
-        return c;
+        return static_cast<int>(c);
     for (std::size_t i = 0; i < upperHalf.size(); ++i)
         if (upperHalf[i] == c)
             return static_cast<int>(0x80 + i);
@@ -263,10 +279,16 @@ std::optional<char16_t> characterOfCode(int code)
     return c;
 }
 
-std::int16_t digitValue(char16_t c)
+std::u16string cellText(char32_t c)
 {
-    if (isDecimalDigit(c))
-        return static_cast<std::int16_t>(c - u'0');
+    // characterCode gives only codes that have a character.
+    return std::u16string(1, characterOfCode(characterCode(c)).value_or(u'?'));
+}
+
+std::int16_t digitValue(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return static_cast<std::int16_t>(c - U'0');
     const int code = characterCode(c);
     if (code > lastDecimalDigitCode)
         return static_cast<std::int16_t>(code - letterOffset);

@@ -71,14 +71,21 @@ SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p
 // The message that refuses a character of the number that cannot be written.
 std::u16string refusedCharacterMessage(char16_t c);
 
+// The characters of a text: a pair of UTF-16 halves is one character, a half without its
+// partner stands alone (and, like every character the code page lacks, reads as "?").
+std::u32string characters(std::u16string_view text);
+
 // A character's code in the Windows-1251 code page; 63 ("?") for a character that the
-// code page lacks, as a Windows conversion writes it. Each UTF-16 unit counts alone.
-int characterCode(char16_t c);
+// code page lacks, as a Windows conversion writes it.
+int characterCode(char32_t c);
 // The character of a Windows-1251 code (0 to 255); none for other codes.
 std::optional<char16_t> characterOfCode(int code);
+// A character as a cell shows it: the character of its code, so "?" where the code page
+// lacks it. What the cell shows is what its digit value counts.
+std::u16string cellText(char32_t c);
 
 // "0".."9" are 0..9; a code above that of "9" is the code minus 55; anything else is 0.
-std::int16_t digitValue(char16_t c);
+std::int16_t digitValue(char32_t c);
 
 // The character with code v + 55 when v > 9 and p > 10, else v in the display format.
 // A code beyond the code page has no character: such a v is written as a number.

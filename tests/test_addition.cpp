@@ -203,6 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Finished{u"1.1", u"0", u"13", "1.1", "0", "1.1", 1},
                       Finished{u"0.11", u"0", u"27", "0.11", "0", "0.11", 1}));
 
+// One character is one cell, shown as the character its value counts: "?" where the code
+// page has none (code 63, worth 8), the character itself where it has one.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, FinishedRuns,
+    ::testing::Values(Finished{u"1\U0001F600", u"0", u"10", "1?", "0", "18", 2},
+                      Finished{u"\uFEFF5", u"0", u"10", "?5", "0", "85", 2},
+                      Finished{u"e\u0301", u"0", u"32", "e?", "0", "1E8", 3},
+                      Finished{u"\u0401", u"0", u"10", "\u0401", "0", "113", 3},
+                      Finished{u"0.\U0001F600", u"0", u"16", "0.?", "0", "0.8", 1},
+                      // five characters beyond the 16-bit range fill the five places
+                      Finished{u"0." + std::u16string(5, u'\xD83D') /* lone halves */, u"0", u"2",
+                               "0.?????", "0", "111.11000", 3},
+                      Finished{u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                               u"\U0001F600\U0001F600.\U0001F600\U0001F600\U0001F600\U0001F600"
+                               u"\U0001F600",
+                               u"0", u"10", "????????.?????", "0", "88888888.88888", 8}));
+
 INSTANTIATE_TEST_SUITE_P(
     Edges, FinishedRuns,
     ::testing::Values(

@@ -249,7 +249,7 @@ TEST_F(Form4Test, FractionsShowWithTheirPointsBeforeTheFirstMessage)
     EXPECT_EQ(box("Text7"), " 0  1  2  3  4  5  6  7 ");
 }
 
-TEST_F(Form4Test, SumsAreExact)
+TEST_F(Form4Test, SumsAreExactAndEachCharacterTakesOneCell)
 {
     enter("3.3", "1", "10");
     ok();
@@ -257,6 +257,18 @@ TEST_F(Form4Test, SumsAreExact)
     EXPECT_EQ(shownCells(snapshot()),
               sorted({"Label10(1)=4", "Label11(1)=3", "Label13(1)=3", "Label7(1)=3", "Label8(1)=.",
                       "Label8(3)=.", "Label9(1)=1"}));
+
+    // Set as pasted: a character beyond 16 bits and a byte-order mark, each one cell of "?"
+    // (worth 8), and a letter of the code page as itself (Ё is worth 113).
+    lesson->setTextOf("Text3", QStringLiteral("1\U0001F600.\uFEFF"));
+    lesson->setTextOf("Text1", QStringLiteral("\u0401"));
+    lesson->setTextOf("Text5", QStringLiteral("10"));
+    ok();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(shownCells(snapshot()),
+              sorted({"Label7(1)=?", "Label7(2)=1", "Label11(1)=?", "Label8(1)=.", "Label9(1)=\u0401",
+                      "Label10(1)=1", "Label10(2)=3", "Label10(3)=1", "Label13(1)=8",
+                      "Label8(3)=."}));
 }
 
 struct Refusal {

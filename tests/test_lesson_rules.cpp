@@ -219,6 +219,36 @@ TEST(CharacterCodes, CodePageRoundTrips)
     EXPECT_EQ(characterOfCode(0xB8), u'ё');
 }
 
+TEST(Characters, APairOfHalvesIsOneCharacterShownAsTheCodePageHasIt)
+{
+    const struct {
+        std::u16string text;
+        std::u32string characters;
+        std::string cells; // what each character shows in its cell
+    } cases[] = {
+        {u"1\U0001F600", U"1\U0001F600", "1?"},
+        {u"\uFEFF5", U"\uFEFF5", "?5"},
+        {u"e\u0301", U"e\u0301", "e?"},
+        {u"\u0401\u0451\u00A0", U"\u0401\u0451\u00A0", "\u0401\u0451\u00A0"},
+        {u"\u0098\u00E9", U"\u0098\u00E9", "??"},
+        // a half without its partner stands alone
+        {u"\xD83D" u"1", U"\xD83D" U"1", "?1"},
+        {u"1\xDE00\xD83D", U"1\xDE00\xD83D", "1??"},
+        {u"\xDE00\xD83D", U"\xDE00\xD83D", "??"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cells);
+        EXPECT_EQ(characters(c.text), c.characters);
+        std::u16string cells;
+        for (char32_t character : characters(c.text))
+            cells += cellText(character);
+        EXPECT_EQ(utf8(cells), c.cells);
+        // what a cell shows is what its value counts
+        for (char32_t character : characters(c.text))
+            EXPECT_EQ(digitValue(character), digitValue(cellText(character)[0]));
+    }
+}
+
 // ---- digit text
 
 struct TextCase {
