@@ -28,15 +28,6 @@ std::u16string number(int n)
     return text;
 }
 
-// A half of a character beyond the 16-bit range cannot be drawn alone; it shows as the
-// code page writes a character that it lacks.
-std::u16string cellCaption(char16_t c)
-{
-    if (c >= 0xD800 && c <= 0xDFFF)
-        return u"?";
-    return std::u16string(1, c);
-}
-
 // A cell holds one character that passed the digit check, so this is 0 or 1.
 int bitValue(const std::u16string &caption)
 {
@@ -140,8 +131,9 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         run.failure = split.check;
         return run;
     }
-    const std::u16string &integerPart = split.number.integerPart;
-    const std::u16string &fractionPart = split.number.fractionPart;
+    // One character, a pair of UTF-16 halves included, is one cell.
+    const std::u32string integerPart = characters(split.number.integerPart);
+    const std::u32string fractionPart = characters(split.number.fractionPart);
     if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
         run.failure = refusal(section, integerTooLongMessage(section));
         return run;
@@ -151,7 +143,7 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         return run;
     }
 
-    if (integerPart == u"0") {
+    if (integerPart == U"0") {
         // A lone zero is shown as it is, in whatever colour its cell last had.
         run.integerBits.push_back({1, u"0", std::nullopt});
         run.integerDigits.push_back({1, u"0"});
@@ -159,7 +151,7 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         // Cell 1 holds the bit next to the point, so the row reads as typed.
         std::vector<std::u16string> typed;
         for (auto c = integerPart.rbegin(); c != integerPart.rend(); ++c)
-            typed.push_back(cellCaption(*c));
+            typed.push_back(cellText(*c));
         groupBits(section, typed, separator, [](int i, int) { return 1 << (i - 1); },
                   integerGroupColour, run.integerBits, run.integerDigits);
     }
@@ -167,8 +159,8 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     if (!fractionPart.empty()) {
         run.pointMarks = true;
         std::vector<std::u16string> typed;
-        for (char16_t c : fractionPart)
-            typed.push_back(cellCaption(c));
+        for (char32_t c : fractionPart)
+            typed.push_back(cellText(c));
         groupBits(section, typed, separator, [](int i, int g) { return 1 << (g - i); },
                   fractionGroupColour, run.fractionBits, run.fractionDigits);
     }

@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{u"1z1", {"1z1", "5", "", ""}, {"01z1", "5", "", ""}},
         WorkedCase{u" ", {"00 ", "0", "", ""}, {"000 ", "0", "", ""}},
         WorkedCase{u"-1", {"0-1", "1", "", ""}, {"00-1", "1", "", ""}},
-        // Each half of a character beyond 16 bits gets a cell, drawn as "?".
-        WorkedCase{u"1\U0001F600", {"1??", "4", "", ""}, {"01??", "4", "", ""}}));
+        // A character beyond 16 bits gets one cell, drawn as "?".
+        WorkedCase{u"1\U0001F600", {"01?", "2", "", ""}, {"001?", "2", "", ""}}));
 
 TEST(BinaryGroups, FullFractionRowsAreDrawnInTwoGroups)
 {
@@ -252,5 +252,19 @@ TEST(BinaryGroups, RandomTextsStayInTheCellsAndConvertRight)
     }
     EXPECT_GT(converted, 100) << "the reference must see enough plain numbers";
 }
+
+// After the point one character is one cell, drawn as the code page has it ("?" where it
+// has none, as for a half of a pair or a byte-order mark) and counted 0.
+const std::u16string sixBeyond16Bits = u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600";
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, WorkedRuns,
+    ::testing::Values(
+        WorkedCase{u"1.\U0001F6001", {"001", "1", "?10", "2"}, {"0001", "1", "?100", "4"}},
+        WorkedCase{u"1.\uFEFF1", {"001", "1", "?10", "2"}, {"0001", "1", "?100", "4"}},
+        WorkedCase{u"1.\u04011", {"001", "1", "\u040110", "2"}, {"0001", "1", "\u0401100", "4"}},
+        WorkedCase{u"1.e\u0301", {"001", "1", "e?0", "0"}, {"0001", "1", "e?00", "0"}},
+        WorkedCase{u"1." + sixBeyond16Bits, {"001", "1", "??????", "00"},
+                   {"0001", "1", "??????00", "00"}}));
 
 } // namespace
