@@ -135,15 +135,13 @@ std::optional<Expansion<Fraction>> expandExactly(std::int64_t whole, const Fract
 
     Expansion<Fraction> result;
     const Rational base = exactBase(p);
-    const cpp_int divisor = roundHalfEven(base);
-    const cpp_int baseNumerator = boost::multiprecision::numerator(base);
-    const cpp_int baseDenominator = boost::multiprecision::denominator(base);
+    // From 2 to 32, as p is.
+    const auto divisor = static_cast<std::int64_t>(roundHalfEven(base));
     std::int64_t v = whole;
     // Each quotient is at most half of its dividend, so this ends within 32 rows.
     while (Rational(v) >= base) {
-        result.divisions.push_back(
-            {v, static_cast<std::int16_t>(static_cast<std::int64_t>(cpp_int(v) % divisor))});
-        v = static_cast<std::int64_t>(cpp_int(v) * baseDenominator / baseNumerator);
+        result.divisions.push_back({v, static_cast<std::int16_t>(v % divisor)});
+        v = static_cast<std::int64_t>(wholeOf(Rational(v) / base));
     }
     result.divisions.push_back({v, static_cast<std::int16_t>(v)});
 
