@@ -77,7 +77,9 @@ SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view 
     std::size_t fitting = 0; // ends[fitting] fits
     std::size_t beyond = static_cast<std::size_t>(
         std::lower_bound(ends.begin(), ends.end(), refused) - ends.begin()); // ends[beyond] not
-    auto prefix = [&](std::size_t k) { return splitNumber(rules, text.substr(0, ends[k]), p).number; };
+    auto prefix = [&](std::size_t k) {
+        return splitNumber(rules, text.substr(0, ends[k]), p).number;
+    };
     while (beyond - fitting > 1) {
         const std::size_t middle = fitting + (beyond - fitting) / 2;
         (fitsCells(prefix(middle)) ? fitting : beyond) = middle;

@@ -2,7 +2,6 @@
 
 #include "app/number_format.h"
 
-
 namespace numsys::lesson {
 
 namespace {
