@@ -18,10 +18,11 @@ void playActions(Screen &screen, const lesson::ScreenActions &actions);
 void refuse(Screen &screen, std::u16string_view message,
             std::span<const std::u16string_view> boxes);
 
-// The rules' texts on screen.
+// The rules' texts on screen, unit for unit: a leading U+FEFF is a character of the text,
+// not a byte-order mark to drop.
 inline QString qt(std::u16string_view text)
 {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+    return QString(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
 }
 
 // The decimal separator the lessons write with: the system's.

@@ -2,7 +2,7 @@
 
 #include "app/number_format.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace numsys::lesson {
 
@@ -55,31 +55,39 @@ struct Actions : ActionList {
 
 bool fitsCells(const SplitNumber &n)
 {
-    return n.integerPart.size() <= static_cast<std::size_t>(integerPlaces)
-           && n.fractionPart.size() <= static_cast<std::size_t>(fractionPlaces);
+    return characters(n.integerPart).size() <= static_cast<std::size_t>(integerPlaces)
+           && characters(n.fractionPart).size() <= static_cast<std::size_t>(fractionPlaces);
 }
 
 // Number splitting with the digit check, and a part that outgrows its cells refused like a
 // failing digit check, at the character that would need the missing cell. Splitting reads
 // prefix by prefix the same way, so the shortest prefix that no longer fits ends at that
-// character.
+// character; prefixes end between characters, never inside a pair of halves.
 SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view text, double p)
 {
     SplitResult result = splitNumber(rules, text, p);
     if (fitsCells(result.number))
         return result;
 
-    std::size_t fitting = 0; // a prefix length that fits
-    std::size_t beyond = result.check.ok ? text.size() : result.refusedAt; // one that does not
+    std::vector<std::size_t> ends{0}; // where each prefix of whole characters ends
+    for (char32_t c : characters(text))
+        ends.push_back(ends.back() + (c > 0xFFFF ? 2 : 1));
+    // A refused character is a decimal digit or a sign, so it starts a prefix end.
+    const std::size_t refused = result.check.ok ? text.size() : result.refusedAt;
+    std::size_t fitting = 0; // ends[fitting] fits
+    std::size_t beyond = static_cast<std::size_t>(
+        std::lower_bound(ends.begin(), ends.end(), refused) - ends.begin()); // ends[beyond] not
+    auto prefix = [&](std::size_t k) {
+        return splitNumber(rules, text.substr(0, ends[k]), p).number;
+    };
     while (beyond - fitting > 1) {
         const std::size_t middle = fitting + (beyond - fitting) / 2;
-        (fitsCells(splitNumber(rules, text.substr(0, middle), p).number) ? fitting : beyond)
-            = middle;
+        (fitsCells(prefix(middle)) ? fitting : beyond) = middle;
     }
-    const bool fraction = splitNumber(rules, text.substr(0, beyond), p).number.fractionPart.size()
+    const bool fraction = characters(prefix(beyond).fractionPart).size()
                           > static_cast<std::size_t>(fractionPlaces);
-    result.number = splitNumber(rules, text.substr(0, fitting), p).number;
-    result.refusedAt = fitting;
+    result.number = prefix(fitting);
+    result.refusedAt = ends[fitting];
     result.check = {false,
                     addendTooLongMessage(addend, fraction),
                     {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
@@ -87,24 +95,24 @@ SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view 
 }
 
 struct Addend {
-    double value = 0.0;
+    Rational value;
     bool separator = false;
 };
 
-// Reads one addend into its row and works out its value; false after a refusal.
+// Reads one addend into its row and works out its value exactly; false after a refusal.
 bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, double p,
                 Addend &addend)
 {
     const Variant &rules = variant(entry);
     const SplitResult read = readIntoCells(rules, row, text, p);
-    const SplitNumber &n = read.number;
+    const std::u32string integerPart = characters(read.number.integerPart);
+    const std::u32string fractionPart = characters(read.number.fractionPart);
 
     // The fraction characters are drawn while the text is read, so those before a refused
     // character stay drawn.
-    for (std::size_t k = 1; k <= n.fractionPart.size(); ++k) {
+    for (std::size_t k = 1; k <= fractionPart.size(); ++k) {
         out.show(pointMark(row));
-        out.writeAndShow(fractionCell(row, static_cast<int>(k)),
-                         std::u16string(1, n.fractionPart[k - 1]));
+        out.writeAndShow(fractionCell(row, static_cast<int>(k)), cellText(fractionPart[k - 1]));
     }
     if (!read.check.ok) {
         out.refuse(read.check);
@@ -112,23 +120,24 @@ bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, do
     }
 
     // The sum has at least as many fraction places as the longer addend fraction.
-    if (n.separator)
-        for (std::size_t k = 1; k <= n.fractionPart.size(); ++k)
+    if (read.number.separator)
+        for (std::size_t k = 1; k <= fractionPart.size(); ++k)
             out.write(fractionCell(Row::Sum, static_cast<int>(k)), u"0");
 
-    const std::size_t length = n.integerPart.size();
+    const Rational base = exactBase(p);
+    const std::size_t length = integerPart.size();
     for (std::size_t i = 1; i <= length; ++i) {
-        const char16_t c = n.integerPart[i - 1];
-        out.writeAndShow(integerCell(row, static_cast<int>(length - i + 1)), std::u16string(1, c));
-        addend.value += std::pow(p, static_cast<double>(length - i)) * digitValue(c);
+        const char32_t c = integerPart[i - 1];
+        out.writeAndShow(integerCell(row, static_cast<int>(length - i + 1)), cellText(c));
+        addend.value = addend.value * base + digitValue(c);
     }
 
-    double fractionSum = 0.0;
-    if (n.separator)
-        for (std::size_t i = 1; i <= n.fractionPart.size(); ++i)
-            fractionSum += std::pow(p, -static_cast<double>(i)) * digitValue(n.fractionPart[i - 1]);
+    // The places after the point, from the last one in: each is worth 1/p of the one before.
+    Rational fractionSum = 0;
+    for (auto c = fractionPart.rbegin(); c != fractionPart.rend(); ++c)
+        fractionSum = (fractionSum + digitValue(*c)) / base;
     addend.value += fractionSum;
-    addend.separator = n.separator;
+    addend.separator = read.number.separator;
     return true;
 }
 
@@ -139,12 +148,11 @@ std::u16string sumDigit(std::int16_t v, double p)
     return text.empty() ? std::u16string() : text.substr(text.size() - 1);
 }
 
+// Both addends and the base are valid, and the learner changes one of them: nothing is
+// emptied, and the cells stay as the run drew them.
 CheckResult sumRefusal(std::u16string_view message)
 {
-    const Variant &rules = variant(Entry::Form4SecondAddend);
-    return {false,
-            std::u16string(message),
-            {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+    return {false, std::u16string(message), {}};
 }
 
 } // namespace
@@ -205,13 +213,15 @@ ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view s
     if (!readAddend(out, Row::Second, Entry::Form4SecondAddend, secondAddend, p, second))
         return out.actions;
 
-    const double sum = first.value + second.value;
-    const double whole = std::floor(sum);
+    const Rational sum = first.value + second.value;
+    const boost::multiprecision::cpp_int whole = boost::multiprecision::numerator(sum)
+                                                 / boost::multiprecision::denominator(sum);
     if (!(whole < wholeValueLimit)) {
         out.refuse(sumRefusal(sumTooLargeMessage));
         return out.actions;
     }
-    const std::optional<Expansion<double>> expansion = expandDouble(whole, sum - whole, p);
+    const std::optional<Expansion<Rational>> expansion =
+        expand(static_cast<std::int64_t>(whole), sum - Rational(whole), p);
     if (!expansion) {
         out.refuse(sumRefusal(sumTooLargeMessage));
         return out.actions;

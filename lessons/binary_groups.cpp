@@ -28,15 +28,6 @@ std::u16string number(int n)
     return text;
 }
 
-// A half of a character beyond the 16-bit range cannot be drawn alone; it shows as the
-// code page writes a character that it lacks.
-std::u16string cellCaption(char16_t c)
-{
-    if (c >= 0xD800 && c <= 0xDFFF)
-        return u"?";
-    return std::u16string(1, c);
-}
-
 // A cell holds one character that passed the digit check, so this is 0 or 1.
 int bitValue(const std::u16string &caption)
 {
@@ -144,21 +135,23 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     const SplitResult split = splitNumber(rules, text, p);
     // Before the point only bits may stand. The integer part holds every character before
     // the one the digit check refused, so the first refused character of the text wins.
-    const std::u16string &integerPart = split.number.integerPart;
-    const std::size_t other = integerPart.find_first_not_of(u"01");
+    const std::u16string &integerText = split.number.integerPart;
+    const std::size_t other = integerText.find_first_not_of(u"01");
     if (other != std::u16string::npos) {
-        const bool pair = other + 1 < integerPart.size() && integerPart[other] >= 0xD800
-                          && integerPart[other] <= 0xDBFF && integerPart[other + 1] >= 0xDC00
-                          && integerPart[other + 1] <= 0xDFFF;
+        const bool pair = other + 1 < integerText.size() && integerText[other] >= 0xD800
+                          && integerText[other] <= 0xDBFF && integerText[other + 1] >= 0xDC00
+                          && integerText[other + 1] <= 0xDFFF;
         run.failure = refusal(
-            section, notABitMessage(std::u16string_view(integerPart).substr(other, pair ? 2 : 1)));
+            section, notABitMessage(std::u16string_view(integerText).substr(other, pair ? 2 : 1)));
         return run;
     }
     if (!split.check.ok) {
         run.failure = split.check;
         return run;
     }
-    const std::u16string &fractionPart = split.number.fractionPart;
+    // One character, a pair of UTF-16 halves included, is one cell.
+    const std::u32string integerPart = characters(split.number.integerPart);
+    const std::u32string fractionPart = characters(split.number.fractionPart);
     if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
         run.failure = refusal(section, integerTooLongMessage(section));
         return run;
@@ -168,7 +161,7 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         return run;
     }
 
-    if (integerPart == u"0") {
+    if (integerPart == U"0") {
         // A lone zero is shown as it is, in whatever colour its cell last had.
         run.integerBits.push_back({1, u"0", std::nullopt});
         run.integerDigits.push_back({1, u"0"});
@@ -176,7 +169,7 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         // Cell 1 holds the bit next to the point, so the row reads as typed.
         std::vector<std::u16string> typed;
         for (auto c = integerPart.rbegin(); c != integerPart.rend(); ++c)
-            typed.push_back(cellCaption(*c));
+            typed.push_back(cellText(*c));
         groupBits(section, typed, separator, [](int i, int) { return 1 << (i - 1); },
                   integerGroupColour, run.integerBits, run.integerDigits);
     }
@@ -184,8 +177,8 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     if (!fractionPart.empty()) {
         run.pointMarks = true;
         std::vector<std::u16string> typed;
-        for (char16_t c : fractionPart)
-            typed.push_back(cellCaption(c));
+        for (char32_t c : fractionPart)
+            typed.push_back(cellText(c));
         groupBits(section, typed, separator, [](int i, int g) { return 1 << (g - i); },
                   fractionGroupColour, run.fractionBits, run.fractionDigits);
     }

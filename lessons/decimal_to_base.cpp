@@ -2,8 +2,6 @@
 
 #include "app/number_format.h"
 
-#include <cmath>
-
 namespace numsys::lesson {
 
 namespace {
@@ -69,7 +67,7 @@ ScreenActions decimalToBaseStartState()
 DecimalNumber readDecimalNumber(const SplitNumber &number)
 {
     DecimalNumber result;
-    float n = 0.0f;
+    std::int64_t n = 0;
     const std::u16string &integerPart = number.integerPart;
     const std::size_t length = integerPart.size();
     for (std::size_t j = 1; j <= length; ++j) {
@@ -78,31 +76,36 @@ DecimalNumber readDecimalNumber(const SplitNumber &number)
         // and line breaks never make a number too large.
         if (value == 0)
             continue;
-        // Digit values are never negative, so the sum only grows: once at the limit it
-        // stays there, and the places above 10^308 are never worked out.
-        const double sum =
-            static_cast<double>(n) + value * std::pow(10.0, static_cast<double>(length - j));
-        if (!(sum < wholeValueLimit)) {
+        // Digit values are never negative, so the sum only grows: a digit at the place of
+        // 10^10 or above is already beyond the limit.
+        const std::size_t place = length - j;
+        if (place >= 10) {
             result.tooLarge = true;
             return result;
         }
-        n = static_cast<float>(sum);
+        std::int64_t weight = 1;
+        for (std::size_t k = 0; k < place; ++k)
+            weight *= 10;
+        n += value * weight;
+        if (n >= wholeValueLimit) {
+            result.tooLarge = true;
+            return result;
+        }
     }
 
     if (number.separator) {
-        double f = 0.0;
-        const std::u16string &fractionPart = number.fractionPart;
-        for (std::size_t j = 1; j <= fractionPart.size(); ++j)
-            f += digitValue(fractionPart[j - 1]) * std::pow(10.0, -static_cast<double>(j));
-        result.fraction = f;
-        n = static_cast<float>(static_cast<double>(n) + f);
+        std::vector<std::int16_t> places;
+        places.reserve(number.fractionPart.size());
+        for (char16_t c : number.fractionPart)
+            places.push_back(digitValue(c));
+        result.fraction = Decimal::withPlaces(0, places);
+        n += static_cast<std::int64_t>(result.fraction.wholePart());
+        if (n >= wholeValueLimit) {
+            result.tooLarge = true;
+            return result;
+        }
     }
-    // A float just below the limit may round up to it.
-    if (!(n < static_cast<float>(wholeValueLimit))) {
-        result.tooLarge = true;
-        return result;
-    }
-    result.whole = std::floor(n);
+    result.whole = n;
     return result;
 }
 
@@ -148,13 +151,13 @@ ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_vi
         return refuse(wholePartTooLargeMessage);
     // Below 2^31 with p from 2 to 32 and a fraction sum far below 2^15 / 32, the
     // expansion always exists; refusing keeps an unforeseen case off the screen all the same.
-    const auto expansion = expandSingle(read.whole, read.fraction, p);
+    const auto expansion = expand(read.whole, read.fraction, p);
     if (!expansion)
         return refuse(wholePartTooLargeMessage);
     if (expansion->divisions.size() > static_cast<std::size_t>(divisionTableRows))
         return refuse(tooManyDigitsMessage);
 
-    const std::u16string base = plainFormat(p, separator);
+    const std::u16string base = plainFormat(Decimal::shortest(p), separator);
     auto whole = [separator](std::int16_t v) {
         return plainFormat(static_cast<double>(v), separator);
     };
@@ -164,7 +167,8 @@ ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_vi
     for (std::size_t i = 0; i < divisions.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         const bool last = i + 1 == divisions.size();
-        s.cell(divisionColumns[0], row, plainFormat(divisions[i].dividend, separator));
+        s.cell(divisionColumns[0], row,
+               plainFormat(static_cast<double>(divisions[i].dividend), separator));
         s.cell(divisionColumns[1], row, base);
         if (last)
             s.step(lastDivisionStep, lastDivisionTitle);
@@ -186,7 +190,7 @@ ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_vi
     const auto &multiplications = expansion->multiplications;
     for (std::size_t i = 0; i < multiplications.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        const MultiplicationRow &m = multiplications[i];
+        const MultiplicationRow<Decimal> &m = multiplications[i];
         s.cell(multiplicationColumns[0], row, plainFormat(m.fraction, separator));
         s.cell(multiplicationColumns[1], row, base);
         s.step(multiplicationStep, multiplicationTitle);
@@ -196,7 +200,7 @@ ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_vi
 
     s.step(wholePartsStep, answerTitle);
     s.append(u"Text2", u",");
-    for (const MultiplicationRow &m : multiplications)
+    for (const MultiplicationRow<Decimal> &m : multiplications)
         s.append(u"Text2", digitText(m.digit, p));
     return s.actions;
 }

@@ -34,11 +34,11 @@ ScreenActions decimalToBaseStartState();
 
 // How the number of the number box reads: every character is one digit at its decimal
 // place, letters worth their digit value and every other character worth its
-// leading-number value (0 for a blank, a sign, CR and LF).
+// leading-number value (0 for a blank, a sign, CR and LF). Exactly: no place is rounded.
 struct DecimalNumber {
-    float whole = 0.0f;      // N: the whole part, the fraction sum's whole part added
-    double fraction = 0.0;   // F: the fraction sum, 0 without a separator
-    bool tooLarge = false;   // N reached 2^31, where whole is not kept
+    std::int64_t whole = 0; // N: the whole part, the fraction sum's whole part added
+    Decimal fraction;       // F: the fraction sum, 0 without a separator
+    bool tooLarge = false;  // N reached 2^31, where whole is not kept
 };
 DecimalNumber readDecimalNumber(const SplitNumber &number);
 

@@ -3,7 +3,6 @@
 #include "app/number_format.h"
 
 #include <array>
-#include <cmath>
 
 namespace numsys::lesson {
 
@@ -80,45 +79,87 @@ constexpr int questionMarkCode = 63;
 constexpr int lastDecimalDigitCode = u'9';
 constexpr int letterOffset = 55; // "A" (65) stands for 10
 
-// To the nearest whole number, a half to its even neighbour.
-double roundHalfEven(double x)
+using boost::multiprecision::cpp_int;
+
+cpp_int wholeOf(const Rational &x) // x >= 0
 {
-    double whole = std::floor(x);
-    const double rest = x - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
-        whole += 1.0;
+    return boost::multiprecision::numerator(x) / boost::multiprecision::denominator(x);
+}
+
+std::uint64_t wholeOf(const Decimal &x)
+{
+    return x.wholePart();
+}
+
+Rational withoutWhole(const Rational &x)
+{
+    return x - Rational(wholeOf(x));
+}
+
+Decimal withoutWhole(const Decimal &x)
+{
+    return x.fractionPart();
+}
+
+// To the nearest whole number, a half to its even neighbour.
+cpp_int roundHalfEven(const Rational &x)
+{
+    cpp_int whole = wholeOf(x);
+    const Rational rest = x - Rational(whole);
+    const Rational half(1, 2);
+    if (rest > half || (rest == half && boost::multiprecision::bit_test(whole, 0)))
+        ++whole;
     return whole;
 }
 
-constexpr double fractionLeft = 0.0001;
-
-template <typename Whole>
-std::optional<Expansion<Whole>> expand(Whole whole, double fraction, double p)
+// The base and the stop in the kind of number that the fraction is.
+void convert(const Decimal &from, Decimal &to)
 {
-    if (!(p >= 2.0 && p <= 32.0) || !(whole >= 0) || !(roundHalfEven(whole) < wholeValueLimit)
-        || !(fraction >= 0.0) || !std::isfinite(fraction))
+    to = from;
+}
+
+void convert(const Decimal &from, Rational &to)
+{
+    to = from.toRational();
+}
+
+const std::int16_t tenThousandth[] = {0, 0, 0, 1};
+
+template <typename Fraction>
+std::optional<Expansion<Fraction>> expandExactly(std::int64_t whole, const Fraction &fraction,
+                                                 double p)
+{
+    if (!(p >= 2.0 && p <= 32.0) || whole < 0 || whole >= wholeValueLimit
+        || fraction < Fraction())
         return std::nullopt;
 
-    Expansion<Whole> result;
-    const auto divisor = static_cast<std::int32_t>(roundHalfEven(p));
-    Whole v = whole;
+    Expansion<Fraction> result;
+    const Rational base = exactBase(p);
+    // From 2 to 32, as p is.
+    const auto divisor = static_cast<std::int64_t>(roundHalfEven(base));
+    std::int64_t v = whole;
     // Each quotient is at most half of its dividend, so this ends within 32 rows.
-    while (v >= p) {
-        const auto dividend = static_cast<std::int32_t>(roundHalfEven(v));
-        result.divisions.push_back({v, static_cast<std::int16_t>(dividend % divisor)});
-        v = static_cast<Whole>(std::floor(static_cast<double>(v) / p));
+    while (Rational(v) >= base) {
+        result.divisions.push_back({v, static_cast<std::int16_t>(v % divisor)});
+        v = static_cast<std::int64_t>(wholeOf(Rational(v) / base));
     }
-    result.divisions.push_back({v, static_cast<std::int16_t>(roundHalfEven(v))});
+    result.divisions.push_back({v, static_cast<std::int16_t>(v)});
 
-    double f = fraction;
+    Fraction multiplier;
+    convert(Decimal::shortest(p), multiplier);
+    Fraction stop;
+    convert(Decimal::withPlaces(0, tenThousandth), stop);
+    Fraction f = fraction;
     while (static_cast<int>(result.multiplications.size()) < maxFractionDigits
-           && f - std::floor(f) > fractionLeft) {
-        const double product = p * f;
-        const double digit = std::floor(product);
+           && withoutWhole(f) > stop) {
+        Fraction product = multiplier * f;
+        const auto digit = wholeOf(product);
         if (!(digit <= INT16_MAX))
             return std::nullopt;
-        result.multiplications.push_back({f, product, static_cast<std::int16_t>(digit)});
-        f = product - digit;
+        Fraction left = withoutWhole(product);
+        result.multiplications.push_back(
+            {std::move(f), std::move(product), static_cast<std::int16_t>(digit)});
+        f = std::move(left);
     }
     return result;
 }
@@ -221,10 +262,26 @@ std::u16string characterName(std::u16string_view character)
     return u"\"" + std::u16string(character) + u"\"";
 }
 
-int characterCode(char16_t c)
+std::u32string characters(std::u16string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00
+            && text[i + 1] <= 0xDFFF) {
+            out += static_cast<char32_t>(0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int characterCode(char32_t c)
 {
     if (c < 0x80)
-        return c;
+        return static_cast<int>(c);
     for (std::size_t i = 0; i < upperHalf.size(); ++i)
         if (upperHalf[i] == c)
             return static_cast<int>(0x80 + i);
@@ -243,10 +300,16 @@ std::optional<char16_t> characterOfCode(int code)
     return c;
 }
 
-std::int16_t digitValue(char16_t c)
+std::u16string cellText(char32_t c)
 {
-    if (isDecimalDigit(c))
-        return static_cast<std::int16_t>(c - u'0');
+    // characterCode gives only codes that have a character.
+    return std::u16string(1, characterOfCode(characterCode(c)).value_or(u'?'));
+}
+
+std::int16_t digitValue(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return static_cast<std::int16_t>(c - U'0');
     const int code = characterCode(c);
     if (code > lastDecimalDigitCode)
         return static_cast<std::int16_t>(code - letterOffset);
@@ -274,8 +337,13 @@ void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string 
     }
 }
 
-template <typename Whole>
-std::vector<std::int16_t> Expansion<Whole>::integerDigits() const
+Rational exactBase(double p)
+{
+    return Decimal::shortest(p).toRational();
+}
+
+template <typename Fraction>
+std::vector<std::int16_t> Expansion<Fraction>::integerDigits() const
 {
     std::vector<std::int16_t> digits;
     for (const auto &row : divisions)
@@ -283,8 +351,8 @@ std::vector<std::int16_t> Expansion<Whole>::integerDigits() const
     return digits;
 }
 
-template <typename Whole>
-std::vector<std::int16_t> Expansion<Whole>::fractionDigits() const
+template <typename Fraction>
+std::vector<std::int16_t> Expansion<Fraction>::fractionDigits() const
 {
     std::vector<std::int16_t> digits;
     for (const auto &row : multiplications)
@@ -292,17 +360,17 @@ std::vector<std::int16_t> Expansion<Whole>::fractionDigits() const
     return digits;
 }
 
-template struct Expansion<float>;
-template struct Expansion<double>;
+template struct Expansion<Decimal>;
+template struct Expansion<Rational>;
 
-std::optional<Expansion<float>> expandSingle(float whole, double fraction, double p)
+std::optional<Expansion<Decimal>> expand(std::int64_t whole, const Decimal &fraction, double p)
 {
-    return expand(whole, fraction, p);
+    return expandExactly(whole, fraction, p);
 }
 
-std::optional<Expansion<double>> expandDouble(double whole, double fraction, double p)
+std::optional<Expansion<Rational>> expand(std::int64_t whole, const Rational &fraction, double p)
 {
-    return expand(whole, fraction, p);
+    return expandExactly(whole, fraction, p);
 }
 
 } // namespace numsys::lesson

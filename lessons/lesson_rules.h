@@ -2,6 +2,8 @@
 // The number rules that every lesson screen shares: the input checks, the digit check
 // with number splitting, digit values and digit texts, the correspondence rows and the
 // base-p expansion. What differs between the screens is data (Variant), not code.
+#include "lessons/exact.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -73,14 +75,21 @@ std::u16string refusedCharacterMessage(char16_t c);
 // 16 bits): in quotes as typed, or in words or by its code where it would not show.
 std::u16string characterName(std::u16string_view character);
 
+// The characters of a text: a pair of UTF-16 halves is one character, a half without its
+// partner stands alone (and, like every character the code page lacks, reads as "?").
+std::u32string characters(std::u16string_view text);
+
 // A character's code in the Windows-1251 code page; 63 ("?") for a character that the
-// code page lacks, as a Windows conversion writes it. Each UTF-16 unit counts alone.
-int characterCode(char16_t c);
+// code page lacks, as a Windows conversion writes it.
+int characterCode(char32_t c);
 // The character of a Windows-1251 code (0 to 255); none for other codes.
 std::optional<char16_t> characterOfCode(int code);
+// A character as a cell shows it: the character of its code, so "?" where the code page
+// lacks it. What the cell shows is what its digit value counts.
+std::u16string cellText(char32_t c);
 
 // "0".."9" are 0..9; a code above that of "9" is the code minus 55; anything else is 0.
-std::int16_t digitValue(char16_t c);
+std::int16_t digitValue(char32_t c);
 
 // The character with code v + 55 when v > 9 and p > 10, else v in the display format.
 // A code beyond the code page has no character: such a v is written as a number.
@@ -90,35 +99,41 @@ std::u16string digitText(std::int16_t v, double p);
 void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string &values);
 
 // The remainder works on 32-bit integers: a whole value must stay below this.
-inline constexpr double wholeValueLimit = 2147483648.0;
+inline constexpr std::int64_t wholeValueLimit = 2147483648;
 inline constexpr int maxFractionDigits = 5;
 
-template <typename Whole>
+// The base as the lessons compute with it: the shortest decimal of p, so a base typed with
+// at most 15 significant digits is exactly what was typed (2.5 is 5/2, 2.7 is 27/10).
+Rational exactBase(double p);
+
 struct DivisionRow {
-    Whole dividend;
+    std::int64_t dividend;
     std::int16_t remainder; // the last row: the leading digit, its dividend below p
 };
 
+template <typename Fraction>
 struct MultiplicationRow {
-    double fraction; // the fraction that this row multiplies by p
-    double product;
+    Fraction fraction; // the fraction that this row multiplies by p
+    Fraction product;
     std::int16_t digit; // the whole part of the product
 };
 
-template <typename Whole>
+template <typename Fraction>
 struct Expansion {
-    std::vector<DivisionRow<Whole>> divisions; // one per integer digit, units first
-    std::vector<MultiplicationRow> multiplications; // one per fraction digit, at most 5
+    std::vector<DivisionRow> divisions; // one per integer digit, units first
+    std::vector<MultiplicationRow<Fraction>> multiplications; // one per fraction digit, at most 5
 
     std::vector<std::int16_t> integerDigits() const;  // units first
     std::vector<std::int16_t> fractionDigits() const; // first after the point first
 };
 
-// The base-p expansion of a whole value and a fraction (0 <= fraction, finite), with the
-// whole value held as float (each quotient stored back as float) or as double. None when
-// the whole value rounds to 2^31 or more, or when p is outside 2..32 or the inputs are
-// negative, non-finite or give a fraction digit beyond 16 bits.
-std::optional<Expansion<float>> expandSingle(float whole, double fraction, double p);
-std::optional<Expansion<double>> expandDouble(double whole, double fraction, double p);
+// The base-p expansion of a whole value and a fraction (0 or more), worked out exactly with
+// the base of exactBase: each quotient is the whole part of the exact one, the remainder
+// divides by p rounded to a whole number (a half to the even one). The decimal-to-base-p
+// lesson expands decimals, the addition lesson any fraction. None when the whole value is
+// 2^31 or more or negative, the fraction negative, p outside 2..32, or a fraction digit
+// beyond 16 bits.
+std::optional<Expansion<Decimal>> expand(std::int64_t whole, const Decimal &fraction, double p);
+std::optional<Expansion<Rational>> expand(std::int64_t whole, const Rational &fraction, double p);
 
 } // namespace numsys::lesson

@@ -187,6 +187,39 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, FinishedRuns,
                                            Finished{u"11", u"1", u"2.5", "11", "1", "10 10111", 2},
                                            Finished{u"1 2", u"1", u"10", "1 2", "1", "103", 3}));
 
+// Sums that binary fractions get wrong.
+INSTANTIATE_TEST_SUITE_P(
+    ExactArithmetic, FinishedRuns,
+    ::testing::Values(Finished{u"3.3", u"1", u"10", "3.3", "1", "4.3", 1},
+                      Finished{u"1.2", u"1.1", u"10", "1.2", "1.1", "2.3", 1},
+                      Finished{u"0.1", u"0.2", u"10", "0.1", "0.2", "0.3", 1},
+                      Finished{u".17", u"0", u"18", ".17", "0", "0.17", 1},
+                      Finished{u"DD7.F0", u"9", u"22", "DD7.F0", "9", "DDG.F0", 3},
+                      // a third in base 3: no decimal holds it
+                      Finished{u"0.1", u"0.1", u"3", "0.1", "0.1", "0.2", 1},
+                      Finished{u"0.2", u"0.1", u"3", "0.2", "0.1", "1.0", 1},
+                      // a place worth 1/2.7, given back as the digit it was
+                      Finished{u"1.1", u"0", u"2.7", "1.1", "0", "1.1", 1},
+                      Finished{u"1.1", u"0", u"13", "1.1", "0", "1.1", 1},
+                      Finished{u"0.11", u"0", u"27", "0.11", "0", "0.11", 1}));
+
+// One character is one cell, shown as the character its value counts: "?" where the code
+// page has none (code 63, worth 8), the character itself where it has one.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, FinishedRuns,
+    ::testing::Values(Finished{u"1\U0001F600", u"0", u"10", "1?", "0", "18", 2},
+                      Finished{u"\uFEFF5", u"0", u"10", "?5", "0", "85", 2},
+                      Finished{u"e\u0301", u"0", u"32", "e?", "0", "1E8", 3},
+                      Finished{u"\u0401", u"0", u"10", "\u0401", "0", "113", 3},
+                      Finished{u"0.\U0001F600", u"0", u"16", "0.?", "0", "0.8", 1},
+                      // five characters beyond the 16-bit range fill the five places
+                      Finished{u"0." + std::u16string(5, u'\xD83D') /* lone halves */, u"0", u"2",
+                               "0.?????", "0", "111.11000", 3},
+                      Finished{u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                               u"\U0001F600\U0001F600.\U0001F600\U0001F600\U0001F600\U0001F600"
+                               u"\U0001F600",
+                               u"0", u"10", "????????.?????", "0", "88888888.88888", 8}));
+
 INSTANTIATE_TEST_SUITE_P(
     Edges, FinishedRuns,
     ::testing::Values(
@@ -203,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         Finished{u"0.1", u"0.1", u"2", "0.1", "0.1", "1.0", 1},
         // separators after the first are dropped and take no cell
         Finished{u"1.2.3", u"1,,1", u"10", "1.23", "1.1", "2.33", 1},
-        // the sum is written back from a double: 1.2 lies just below its decimal value
-        Finished{u"1.,,,,,,,,,,2", u"0", u"10", "1.2", "0", "1.19999", 1},
+        // the sum is exact: no binary fraction just below 1.2 is written back
+        Finished{u"1.,,,,,,,,,,2", u"0", u"10", "1.2", "0", "1.2", 1},
         // letters count their code minus 55 whatever the base
         Finished{u"1Z", u"0", u"2", "1Z", "0", "100101", 6},
         Finished{u"a", u"0", u"16", "a", "0", "2A", 2},
@@ -309,7 +342,7 @@ TEST_P(RefusedRuns, EndWithTheMessageAndEmptyTheNamedBoxes)
     EXPECT_FALSE(in(m.controls, u"Shape3").visible);
     EXPECT_EQ(in(m.controls, u"Text6").text.empty(), !c.rowsFilled);
     EXPECT_EQ(in(m.controls, u"Text7").text.empty(), !c.rowsFilled);
-    for (const char16_t *box : {u"Text1", u"Text3", u"Text5"}) {
+    for (const char16_t *box : {u"Text1", u"Text3", u"Text5", u"Text6", u"Text7"}) {
         const bool emptied = std::count(c.emptied.begin(), c.emptied.end(), utf8(box)) > 0;
         EXPECT_EQ(board.at(box).text.empty(), emptied || in(m.controls, box).text.empty())
             << utf8(box);
@@ -365,19 +398,118 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{u"1.5", u"123456789", u"10", secondTooLong, secondDigitBoxes, "1.5", "", "0", true},
         Refused{u"1.5", u"0.000001", u"10", secondFractionTooLong, secondDigitBoxes, "1.5",
                 ".00000", "0", true},
-        // the sum: below 2^31 for the remainder, at most 8 integer places
-        Refused{u"FFFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), secondDigitBoxes,
+        // the sum: below 2^31 for the remainder, at most 8 integer places; both addends and
+        // the base were valid and stay as typed
+        Refused{u"FFFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), Boxes{},
                 "FFFFFFFF", "1", "", true},
-        Refused{u"7FFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), secondDigitBoxes,
+        Refused{u"7FFFFFFF", u"1", u"16", std::u16string(sumTooLargeMessage), Boxes{},
                 "7FFFFFFF", "1", "", true},
         Refused{u"VVVVVVVV.VVVVV", u"VVVVVVVV.VVVVV", u"32", std::u16string(sumTooLargeMessage),
-                secondDigitBoxes, "VVVVVVVV.VVVVV", "VVVVVVVV.VVVVV", "00000", true},
-        Refused{u"zzzzzzzz", u"1", u"2", std::u16string(sumTooLongMessage), secondDigitBoxes,
+                Boxes{}, "VVVVVVVV.VVVVV", "VVVVVVVV.VVVVV", "00000", true},
+        Refused{u"zzzzzzzz", u"1", u"2", std::u16string(sumTooLongMessage), Boxes{},
                 "zzzzzzzz", "1", "", true},
-        Refused{u"99999999", u"1", u"10", std::u16string(sumTooLongMessage), secondDigitBoxes,
+        Refused{u"99999999", u"1", u"10", std::u16string(sumTooLongMessage), Boxes{},
                 "99999999", "1", "", true},
-        Refused{u"11111111.1", u"0.1", u"2", std::u16string(sumTooLongMessage), secondDigitBoxes,
+        Refused{u"11111111.1", u"0.1", u"2", std::u16string(sumTooLongMessage), Boxes{},
                 "11111111.1", "0.1", "0", true}));
+
+// Random sums in whole bases, added the way the theory text teaches: column by column
+// from the last place, with carries. The lesson's sum row must read the same, its fraction
+// places ending where what is left of the sum is 0.0001 or less.
+TEST(AdditionExact, RandomSumsMatchColumnAddition)
+{
+    std::mt19937 random(20261225);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    auto symbol = [](int v) { return static_cast<char>(v < 10 ? '0' + v : 'A' + v - 10); };
+    struct Typed {
+        std::string integer, fraction;
+        bool separator;
+    };
+    int fractions = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int p = pick(2, 32);
+        auto addend = [&] {
+            Typed t{"", "", pick(0, 1) == 1};
+            for (int k = pick(t.separator ? 0 : 1, 7); k > 0; --k)
+                t.integer += symbol(pick(0, p - 1));
+            if (t.separator)
+                for (int k = pick(0, 5); k > 0; --k)
+                    t.fraction += symbol(pick(0, p - 1));
+            return t;
+        };
+        const Typed a = addend(), b = addend();
+        auto text = [&](const Typed &t) {
+            return t.integer + (t.separator ? (pick(0, 1) ? "." : ",") : "") + t.fraction;
+        };
+        const std::string first = text(a), second = text(b);
+        SCOPED_TRACE(first + " + " + second + " in base " + std::to_string(p));
+
+        // Both addends in columns: eight integer places and five fraction places.
+        auto columns = [&](const Typed &t) {
+            std::vector<int> places(13, 0); // places[0] is the highest integer place
+            for (std::size_t k = 0; k < t.integer.size(); ++k) {
+                const char c = t.integer[t.integer.size() - 1 - k];
+                places[7 - k] = c <= '9' ? c - '0' : c - 'A' + 10;
+            }
+            for (std::size_t k = 0; k < t.fraction.size(); ++k) {
+                const char c = t.fraction[k];
+                places[8 + k] = c <= '9' ? c - '0' : c - 'A' + 10;
+            }
+            return places;
+        };
+        const std::vector<int> x = columns(a), y = columns(b);
+        std::vector<int> sum(13, 0);
+        int carry = 0;
+        for (int k = 12; k >= 0; --k) {
+            const int total = x[k] + y[k] + carry;
+            sum[k] = total % p;
+            carry = total / p;
+        }
+
+        Board board(QString::fromStdString(first).toStdU16String(),
+                    QString::fromStdString(second).toStdU16String(), QString::number(p).toStdU16String());
+        board.play(runAddition(QString::fromStdString(first).toStdU16String(),
+                               QString::fromStdString(second).toStdU16String(),
+                               QString::number(p).toStdU16String()));
+        std::int64_t whole = carry;
+        for (int k = 0; k < 8; ++k)
+            whole = whole * p + sum[k];
+        if (whole >= 2147483648 || carry > 0) {
+            ASSERT_EQ(board.moments.size(), 1u);
+            EXPECT_EQ(utf8(board.moments[0].message.text),
+                      utf8(whole >= 2147483648 ? sumTooLargeMessage : sumTooLongMessage));
+            continue;
+        }
+
+        std::string integer;
+        for (int k = 0; k < 8; ++k)
+            if (!integer.empty() || sum[k] != 0 || k == 7)
+                integer += symbol(sum[k]);
+        // The fraction places: written while more than 0.0001 is left, the rest keep the
+        // "0" of the longer addend fraction.
+        const std::size_t longer = std::max(a.fraction.size(), b.fraction.size());
+        std::string fraction;
+        for (std::size_t k = 0; k < longer; ++k) {
+            std::int64_t left = 0, unit = 1;
+            for (std::size_t j = k; j < 5; ++j) {
+                left = left * p + sum[8 + j];
+                unit *= p;
+            }
+            fraction += left * 10000 > unit ? symbol(sum[8 + k]) : '0';
+            if (left * 10000 <= unit)
+                for (std::size_t j = k + 1; j < 5; ++j)
+                    sum[8 + j] = 0;
+        }
+        fractions += longer > 0;
+        const std::string expected
+            = integer + (a.separator || b.separator ? "." : "") + fraction;
+        ASSERT_EQ(row(board.controls, Row::Sum), expected);
+        ASSERT_EQ(board.moments.size(), integer.size());
+    }
+    EXPECT_GT(fractions, 1000);
+}
 
 TEST(AdditionReset, OpenAndRepeatVariants)
 {

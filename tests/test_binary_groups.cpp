@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{u"1.a1", {"001", "1", "a10", "2"}, {"0001", "1", "a100", "4"}},
         WorkedCase{u"111111.111111", {"111111", "77", "111111", "77"}, {"00111111", "3F", "11111100", "FC"}},
         // After the point anything but a digit from 2 up is shown as typed and counts 0.
-        WorkedCase{u"1.ж -1", {"001", "1", "ж -100", "04"}, {"0001", "1", "ж -1", "1"}}));
+        WorkedCase{u"1.ж -1", {"001", "1", "ж -100", "04"}, {"0001", "1", "ж -1", "1"}},
+        // A character beyond 16 bits gets one cell, drawn as "?".
+        WorkedCase{u"1.\U0001F600", {"001", "1", "?00", "0"}, {"0001", "1", "?000", "0"}}));
 
 TEST(BinaryGroups, FullFractionRowsAreDrawnInTwoGroups)
 {
@@ -281,5 +283,19 @@ TEST(BinaryGroups, RandomTextsStayInTheCellsAndConvertRight)
     }
     EXPECT_GT(converted, 100) << "the reference must see enough plain numbers";
 }
+
+// After the point one character is one cell, drawn as the code page has it ("?" where it
+// has none, as for a half of a pair or a byte-order mark) and counted 0.
+const std::u16string sixBeyond16Bits = u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600";
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, WorkedRuns,
+    ::testing::Values(
+        WorkedCase{u"1.\U0001F6001", {"001", "1", "?10", "2"}, {"0001", "1", "?100", "4"}},
+        WorkedCase{u"1.\uFEFF1", {"001", "1", "?10", "2"}, {"0001", "1", "?100", "4"}},
+        WorkedCase{u"1.\u04011", {"001", "1", "\u040110", "2"}, {"0001", "1", "\u0401100", "4"}},
+        WorkedCase{u"1.e\u0301", {"001", "1", "e?0", "0"}, {"0001", "1", "e?00", "0"}},
+        WorkedCase{u"1." + sixBeyond16Bits, {"001", "1", "??????", "00"},
+                   {"0001", "1", "??????00", "00"}}));
 
 } // namespace

@@ -266,15 +266,44 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{u"0,75", u"16", {"0|16|0"}, {"0,75|16|12|12"}, "·0,C"},
         EndCase{u"0.Z", u"2", {"3|2|1", "1|2|1"}, {"3,5|2|7|7"}, "·1·1,·7"},
         EndCase{u"1000000.99", u"10",
-                {"1000001|10|1", "100000|10|0", "10000|10|0", "1000|10|0", "100|10|0", "10|10|0",
+                {"1000000|10|0", "100000|10|0", "10000|10|0", "1000|10|0", "100|10|0", "10|10|0",
                  "1|10|1"},
                 {"0,99|10|9,9|9", "0,9|10|9|9"},
-                "·1·0·0·0·0·0·1,·9·9"},
+                "·1·0·0·0·0·0·0,·9·9"},
         EndCase{u"16777217", u"10",
-                {"1,677722E+07|10|6", "1677721|10|1", "167772|10|2", "16777|10|7", "1677|10|7",
+                {"16777217|10|7", "1677721|10|1", "167772|10|2", "16777|10|7", "1677|10|7",
                  "167|10|7", "16|10|6", "1|10|1"},
                 {},
-                "·1·6·7·7·7·2·1·6"}));
+                "·1·6·7·7·7·2·1·7"}));
+
+// Numbers that binary fractions and 4-byte sums get wrong: every digit and every cell is
+// the exact one.
+INSTANTIATE_TEST_SUITE_P(
+    ExactArithmetic, WholeRuns,
+    ::testing::Values(
+        EndCase{u"0.271", u"10", {"0|10|0"}, {"0,271|10|2,71|2", "0,71|10|7,1|7", "0,1|10|1|1"},
+                "·0,·2·7·1"},
+        EndCase{u"0.96", u"15", {"0|15|0"}, {"0,96|15|14,4|14", "0,4|15|6|6"}, "·0,E·6"},
+        EndCase{u"1443.214", u"16", {"1443|16|3", "90|16|10", "5|16|5"},
+                {"0,214|16|3,424|3", "0,424|16|6,784|6", "0,784|16|12,544|12",
+                 "0,544|16|8,704|8", "0,704|16|11,264|11"},
+                "·5A·3,·3·6C·8B"},
+        EndCase{u"26.33", u"30", {"26|30|26"}, {"0,33|30|9,9|9", "0,9|30|27|27"}, "Q,·9R"},
+        EndCase{u"99999999", u"10",
+                {"99999999|10|9", "9999999|10|9", "999999|10|9", "99999|10|9", "9999|10|9",
+                 "999|10|9", "99|10|9", "9|10|9"},
+                {},
+                "·9·9·9·9·9·9·9·9"},
+        // a fractional base: the quotients divide by 2.7, the remainders by 3
+        EndCase{u"27", u"2.7", {"27|2,7|0", "10|2,7|1", "3|2,7|0", "1|2,7|1"}, {}, "·1·0·1·0"},
+        // a fraction of more than 15 digits: its cells show it rounded to 15, its digits
+        // come from all of it
+        EndCase{u"0.12345678901234567", u"10", {"0|10|0"},
+                {"0,123456789012346|10|1,23456789012346|1",
+                 "0,234567890123457|10|2,34567890123457|2",
+                 "0,345678901234567|10|3,45678901234567|3",
+                 "0,45678901234567|10|4,5678901234567|4", "0,5678901234567|10|5,678901234567|5"},
+                "·0,·1·2·3·4·5"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, WholeRuns,
@@ -285,12 +314,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "242|3|2", "80|3|2", "26|3|2", "8|3|2", "2|3|2"},
                 {},
                 "·2·2·2·2·2·2·2·2·2·2·2"},
-        // 2^30 in base 32: dividends written in exponent form from ten million on
+        // 2^30 in base 32: every dividend whole
         EndCase{u"1073741824", u"32",
-                {"1,073742E+09|32|0", "3,355443E+07|32|0", "1048576|32|0", "32768|32|0",
+                {"1073741824|32|0", "33554432|32|0", "1048576|32|0", "32768|32|0",
                  "1024|32|0", "32|32|0", "1|32|1"},
                 {},
                 "·1·0·0·0·0·0·0"},
+        // 2^31 - 1: the largest whole part the remainder takes
+        EndCase{u"2147483647", u"16",
+                {"2147483647|16|15", "134217727|16|15", "8388607|16|15", "524287|16|15",
+                 "32767|16|15", "2047|16|15", "127|16|15", "7|16|7"},
+                {},
+                "·7FFFFFFF"},
         // leading zeros and blanks add nothing, however many
         EndCase{std::u16string(400, u'0') + u"5", u"2", {"5|2|1", "2|2|0", "1|2|1"}, {},
                 "·1·0·1"},
@@ -305,43 +340,144 @@ TEST(DecimalToBaseReading, EveryCharacterIsADigitWithADecimalWeight)
         std::u16string integer;
         std::u16string fraction;
         bool separator;
-        float whole;
-        double fraction_;
+        std::int64_t whole;
+        std::string fraction_; // the fraction sum, exactly
     };
     const Case cases[] = {
-        {u"1A", u"", false, 20.0f, 0.0},
-        {u"", u"", false, 0.0f, 0.0},
-        {u"", u"", true, 0.0f, 0.0},
-        {u"12\r\n", u"", false, 1200.0f, 0.0},
-        {u"a", u"", false, 42.0f, 0.0},
-        {u":?", u"", false, 38.0f, 0.0},
-        {u"+-", u"", false, 0.0f, 0.0},
-        {u"0", u"Z", true, 3.0f, 3.5},
-        {u"16777217", u"", false, 16777216.0f, 0.0},
-        {u"1000000", u"99", true, 1000001.0f, 0.99},
-        {u"2", u"25", true, 2.0f, 0.25},
+        {u"1A", u"", false, 20, "0"},
+        {u"", u"", false, 0, "0"},
+        {u"", u"", true, 0, "0"},
+        {u"12\r\n", u"", false, 1200, "0"},
+        {u"a", u"", false, 42, "0"},
+        {u":?", u"", false, 38, "0"},
+        {u"+-", u"", false, 0, "0"},
+        {u"0", u"Z", true, 3, "3.5"},
+        {u"16777217", u"", false, 16777217, "0"},
+        {u"1000000", u"99", true, 1000000, "0.99"},
+        {u"2", u"25", true, 2, "0.25"},
+        {u"2147483647", u"", false, 2147483647, "0"},
+        // letters carry into the places before them
+        {u"", u"ZZ", true, 3, "3.85"},
+        {u"", u"0000000000000000000001", true, 0, "1E-22"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(utf8(c.integer) + "." + utf8(c.fraction));
         const DecimalNumber read = readDecimalNumber({c.integer, c.fraction, c.separator});
         EXPECT_FALSE(read.tooLarge);
         EXPECT_EQ(read.whole, c.whole);
-        EXPECT_DOUBLE_EQ(read.fraction, c.fraction_);
+        EXPECT_EQ(utf8(plainFormat(read.fraction, u'.')), c.fraction_);
     }
 }
 
 TEST(DecimalToBaseReading, WholePartsFrom2To31AreTooLarge)
 {
-    const std::u16string tooLarge[] = {
-        u"2147483648", u"2147483647" /* rounds to 2^31 as a float */, u"1" + std::u16string(10, u'0'),
-        u"Z" + std::u16string(400, u'0'), std::u16string(1000, u'я'), u"1" + std::u16string(400, u'0')};
-    for (const auto &integer : tooLarge) {
-        SCOPED_TRACE(utf8(integer.substr(0, 20)));
-        EXPECT_TRUE(readDecimalNumber({integer, u"", false}).tooLarge);
+    const SplitNumber tooLarge[] = {
+        {u"2147483648", u"", false},
+        {u"1" + std::u16string(10, u'0'), u"", false},
+        {u"Z" + std::u16string(400, u'0'), u"", false},
+        {std::u16string(1000, u'я'), u"", false},
+        {u"1" + std::u16string(400, u'0'), u"", false},
+        // the fraction sum's whole part counts too
+        {u"2147483645", u"Z", true},
+    };
+    for (const SplitNumber &number : tooLarge) {
+        SCOPED_TRACE(utf8(number.integerPart.substr(0, 20)));
+        EXPECT_TRUE(readDecimalNumber(number).tooLarge);
     }
-    EXPECT_FALSE(readDecimalNumber({u"2147483520", u"", false}).tooLarge);
-    EXPECT_TRUE(readDecimalNumber({u"2147483583", u"", false}).tooLarge)
-        << "each partial sum is rounded to a float, and one of them reaches 2^31";
+    EXPECT_FALSE(readDecimalNumber({u"2147483644", u"Z", true}).tooLarge);
+    EXPECT_FALSE(readDecimalNumber({u"2147483583", u"", false}).tooLarge)
+        << "no partial sum is rounded";
+}
+
+// Random typed numbers in whole bases, converted the way a learner does it on paper: the
+// whole part divided on 64-bit integers, the fraction as an integer count of 10^-L
+// multiplied by p, the cells and the answer written from those.
+TEST(DecimalToBaseExact, RandomNumbersMatchTheConversionOnPaper)
+{
+    std::mt19937 random(20261224);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    auto digitText = [](std::int64_t v, int p) {
+        return v > 9 && p > 10 ? std::string(1, static_cast<char>(v + 55))
+                               : "·" + std::to_string(v);
+    };
+    int fractions = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string integer;
+        for (int k = pick(0, 9); k > 0; --k)
+            integer += static_cast<char>('0' + pick(0, 9));
+        const int separator = pick(0, 2); // none, ".", ","
+        std::string fraction;
+        if (separator > 0)
+            for (int k = pick(0, 10); k > 0; --k)
+                fraction += static_cast<char>('0' + pick(0, 9));
+        const int p = pick(2, 32);
+        std::string typed = integer;
+        if (separator > 0)
+            typed += (separator == 1 ? "." : ",") + fraction;
+        if (typed.empty())
+            typed = "0";
+        SCOPED_TRACE(typed + " in base " + std::to_string(p));
+
+        // the whole part
+        const std::int64_t n = integer.empty() ? 0 : std::stoll(integer);
+        std::vector<std::string> division;
+        std::vector<std::int64_t> remainders;
+        std::int64_t v = n;
+        for (; v >= p; v /= p) {
+            division.push_back(std::to_string(v) + "|" + std::to_string(p) + "|"
+                               + std::to_string(v % p));
+            remainders.push_back(v % p);
+        }
+        division.push_back(std::to_string(v) + "|" + std::to_string(p) + "|" + std::to_string(v));
+        remainders.push_back(v);
+
+        Board board;
+        const std::vector<Seen> seen = board.run(QString::fromStdString(typed).toStdU16String(),
+                                                 QString::number(p).toStdU16String());
+        if (division.size() > static_cast<std::size_t>(divisionTableRows)) {
+            ASSERT_EQ(seen.front().message, "error: " + utf8(tooManyDigitsMessage));
+            continue;
+        }
+
+        std::string result;
+        for (auto r = remainders.rbegin(); r != remainders.rend(); ++r)
+            result += digitText(*r, p);
+
+        // the fraction: a / 10^length
+        std::vector<std::string> multiplication;
+        if (separator > 0) {
+            const auto length = static_cast<int>(fraction.size());
+            std::int64_t scale = 1;
+            for (int k = 0; k < length; ++k)
+                scale *= 10;
+            auto text = [&](std::int64_t whole, std::int64_t part) {
+                std::string out = std::to_string(whole);
+                if (part == 0)
+                    return out;
+                std::string digits = std::to_string(part);
+                digits.insert(0, static_cast<std::size_t>(length) - digits.size(), '0');
+                while (digits.back() == '0')
+                    digits.pop_back();
+                return out + "," + digits;
+            };
+            std::int64_t a = fraction.empty() ? 0 : std::stoll(fraction);
+            result += ",";
+            for (int m = 0; m < maxFractionDigits && a * 10000 > scale; ++m) {
+                const std::int64_t product = a * p;
+                const std::int64_t digit = product / scale;
+                multiplication.push_back(text(0, a) + "|" + std::to_string(p) + "|"
+                                         + text(digit, product % scale) + "|"
+                                         + std::to_string(digit));
+                result += digitText(digit, p);
+                a = product % scale;
+            }
+            fractions += !multiplication.empty();
+        }
+        ASSERT_EQ(seen.back(), (Seen{"", division, multiplication, result}));
+    }
+    EXPECT_GT(fractions, 1000);
 }
 
 // ---- refused runs
@@ -410,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{u"177147", u"3", utf8(tooManyDigitsMessage), {"Text1"}, true, " 0  1  2 "},
         RefusalCase{u"99999999999", u"10", utf8(wholePartTooLargeMessage), {"Text1"}, true,
                     values10},
-        RefusalCase{u"2147483647", u"16", utf8(wholePartTooLargeMessage), {"Text1"}, true,
+        RefusalCase{u"2147483648", u"16", utf8(wholePartTooLargeMessage), {"Text1"}, true,
                     values16},
         RefusalCase{u"2147483648,5", u"32", utf8(wholePartTooLargeMessage), {"Text1"}, true,
                     values16 + " 16  17  18  19  20  21  22  23  24  25  26  27  28  29  30  31 "},

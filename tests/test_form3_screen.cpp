@@ -361,11 +361,12 @@ TEST_F(Form3Test, EveryCellShowsItsWholeNumberInASizeThatFits)
     EXPECT_GT(cut, 0) << "and some too wide even at the smallest size";
 }
 
-TEST_F(Form3Test, TheFirstDividendOfSixteenMillionIsShownWhole)
+TEST_F(Form3Test, ATenDigitDividendIsShownWholeInASmallerSize)
 {
-    run("16777217", "10");
+    run("2147483647", "10");
     auto *first = child<FittingLabel>(form, "Label1(1)");
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->text(), "2147483647");
     const FittedText shown = first->shown();
     EXPECT_EQ(shown.text, first->text()) << "not cut: it fits in a smaller size";
     EXPECT_LT(shown.points, 9.75);
@@ -373,6 +374,20 @@ TEST_F(Form3Test, TheFirstDividendOfSixteenMillionIsShownWhole)
         << "centred as every cell of its column";
     run("26", "10");
     EXPECT_DOUBLE_EQ(first->shown().points, 9.75) << "a number that fits has the cell's own size";
+}
+
+TEST_F(Form3Test, CellsAndAnswerHoldTheExactValues)
+{
+    const std::vector<Seen> fraction = run("1443.214", "16");
+    EXPECT_EQ(fraction.back(),
+              (Seen{QString(),
+                    {"1443|16|3", "90|16|10", "5|16|5"},
+                    {"0,214|16|3,424|3", "0,424|16|6,784|6", "0,784|16|12,544|12",
+                     "0,544|16|8,704|8", "0,704|16|11,264|11"},
+                    "·5A·3,·3·6C·8B"}));
+    const std::vector<Seen> whole = run("16777217", "10");
+    EXPECT_EQ(whole.back().division.front(), "16777217|10|7");
+    EXPECT_EQ(whole.back().result, "·1·6·7·7·7·2·1·7");
 }
 
 TEST_F(Form3Test, ALaterRunHidesWhatTheEarlierOneShowed)

@@ -249,6 +249,28 @@ TEST_F(Form4Test, FractionsShowWithTheirPointsBeforeTheFirstMessage)
     EXPECT_EQ(box("Text7"), " 0  1  2  3  4  5  6  7 ");
 }
 
+TEST_F(Form4Test, SumsAreExactAndEachCharacterTakesOneCell)
+{
+    enter("3.3", "1", "10");
+    ok();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(shownCells(snapshot()),
+              sorted({"Label10(1)=4", "Label11(1)=3", "Label13(1)=3", "Label7(1)=3", "Label8(1)=.",
+                      "Label8(3)=.", "Label9(1)=1"}));
+
+    // Set as pasted: a character beyond 16 bits and a byte-order mark, each one cell of "?"
+    // (worth 8), and a letter of the code page as itself (Ё is worth 113).
+    lesson->setTextOf("Text3", QStringLiteral("1\U0001F600.\uFEFF"));
+    lesson->setTextOf("Text1", QStringLiteral("\u0401"));
+    lesson->setTextOf("Text5", QStringLiteral("10"));
+    ok();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(shownCells(snapshot()),
+              sorted({"Label7(1)=?", "Label7(2)=1", "Label11(1)=?", "Label8(1)=.", "Label9(1)=\u0401",
+                      "Label10(1)=1", "Label10(2)=3", "Label10(3)=1", "Label13(1)=8",
+                      "Label8(3)=."}));
+}
+
 struct Refusal {
     const char *first;
     const char *second;
@@ -296,7 +318,7 @@ TEST_F(Form4Test, RefusedInputShowsItsMessageOverWhatWasDrawn)
          "1",
          "10",
          "В целой части суммы может быть не больше 8 цифр!",
-         all,
+         {}, // both addends and the base stay as typed
          {"Label7(1)=9", "Label7(2)=9", "Label7(3)=9", "Label7(4)=9", "Label7(5)=9", "Label7(6)=9",
           "Label7(7)=9", "Label7(8)=9", "Label9(1)=1"},
          true},
@@ -304,7 +326,7 @@ TEST_F(Form4Test, RefusedInputShowsItsMessageOverWhatWasDrawn)
          "1",
          "16",
          "Целая часть суммы должна быть меньше 2 147 483 648!",
-         all,
+         {},
          {"Label7(1)=F", "Label7(2)=F", "Label7(3)=F", "Label7(4)=F", "Label7(5)=F", "Label7(6)=F",
           "Label7(7)=F", "Label7(8)=7", "Label9(1)=1"},
          true},

@@ -1,6 +1,7 @@
 // The number rules that the lesson screens share, with each screen's variant.
 #include "app/number_format.h"
 #include "lessons/lesson_rules.h"
+#include "tests/decimal_text.h"
 #include "tests/utf8.h"
 
 #include <QString>
@@ -13,6 +14,7 @@
 using namespace numsys;
 using namespace numsys::lesson;
 
+using numsys::testing::decimal;
 using numsys::testing::utf8;
 
 namespace {
@@ -217,6 +219,36 @@ TEST(CharacterCodes, CodePageRoundTrips)
     EXPECT_EQ(characterOfCode(0xB8), u'ё');
 }
 
+TEST(Characters, APairOfHalvesIsOneCharacterShownAsTheCodePageHasIt)
+{
+    const struct {
+        std::u16string text;
+        std::u32string characters;
+        std::string cells; // what each character shows in its cell
+    } cases[] = {
+        {u"1\U0001F600", U"1\U0001F600", "1?"},
+        {u"\uFEFF5", U"\uFEFF5", "?5"},
+        {u"e\u0301", U"e\u0301", "e?"},
+        {u"\u0401\u0451\u00A0", U"\u0401\u0451\u00A0", "\u0401\u0451\u00A0"},
+        {u"\u0098\u00E9", U"\u0098\u00E9", "??"},
+        // a half without its partner stands alone
+        {u"\xD83D" u"1", U"\xD83D" U"1", "?1"},
+        {u"1\xDE00\xD83D", U"1\xDE00\xD83D", "1??"},
+        {u"\xDE00\xD83D", U"\xDE00\xD83D", "??"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cells);
+        EXPECT_EQ(characters(c.text), c.characters);
+        std::u16string cells;
+        for (char32_t character : characters(c.text))
+            cells += cellText(character);
+        EXPECT_EQ(utf8(cells), c.cells);
+        // what a cell shows is what its value counts
+        for (char32_t character : characters(c.text))
+            EXPECT_EQ(digitValue(character), digitValue(cellText(character)[0]));
+    }
+}
+
 // ---- digit text
 
 struct TextCase {
@@ -297,65 +329,98 @@ TEST(CorrespondenceRowsAppend, KeepWhatTheBoxesHeldAndReachV)
 // ---- base-p expansion
 
 struct ExpansionCase {
-    double whole;
-    double fraction;
+    std::int64_t whole;
+    std::string fraction;
     double p;
     std::vector<std::int16_t> integerDigits; // units first
     std::vector<std::int16_t> fractionDigits;
 };
 
+void PrintTo(const ExpansionCase &c, std::ostream *os)
+{
+    *os << c.whole << " + " << c.fraction << " in base " << c.p;
+}
+
 class Expansions : public ::testing::TestWithParam<ExpansionCase> {};
 
-TEST_P(Expansions, SameDigitsInBothVariants)
+TEST_P(Expansions, SameDigitsForADecimalAndAFraction)
 {
     const ExpansionCase &c = GetParam();
-    const auto single = expandSingle(static_cast<float>(c.whole), c.fraction, c.p);
-    const auto wide = expandDouble(c.whole, c.fraction, c.p);
-    ASSERT_TRUE(single);
-    ASSERT_TRUE(wide);
-    EXPECT_EQ(single->integerDigits(), c.integerDigits);
-    EXPECT_EQ(single->fractionDigits(), c.fractionDigits);
-    EXPECT_EQ(wide->integerDigits(), c.integerDigits);
-    EXPECT_EQ(wide->fractionDigits(), c.fractionDigits);
+    const Decimal fraction = decimal(c.fraction);
+    const auto asDecimal = expand(c.whole, fraction, c.p);
+    const auto asFraction = expand(c.whole, fraction.toRational(), c.p);
+    ASSERT_TRUE(asDecimal);
+    ASSERT_TRUE(asFraction);
+    EXPECT_EQ(asDecimal->integerDigits(), c.integerDigits);
+    EXPECT_EQ(asDecimal->fractionDigits(), c.fractionDigits);
+    EXPECT_EQ(asFraction->integerDigits(), c.integerDigits);
+    EXPECT_EQ(asFraction->fractionDigits(), c.fractionDigits);
 }
 
 using D = std::vector<std::int16_t>;
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Expansions,
-    ::testing::Values(ExpansionCase{26, 0, 16, D{10, 1}, D{}},
-                      ExpansionCase{12, 0, 2, D{0, 0, 1, 1}, D{}},
-                      ExpansionCase{0, 0, 2, D{0}, D{}}, ExpansionCase{1, 0, 2, D{1}, D{}},
-                      ExpansionCase{0, 0.625, 2, D{0}, D{1, 0, 1}},
-                      ExpansionCase{0, 0.1, 2, D{0}, D{0, 0, 0, 1, 1}},
-                      ExpansionCase{0, 0.5, 2, D{0}, D{1}},
-                      ExpansionCase{0, 0.75, 16, D{0}, D{12}},
+    ::testing::Values(ExpansionCase{26, "0", 16, D{10, 1}, D{}},
+                      ExpansionCase{12, "0", 2, D{0, 0, 1, 1}, D{}},
+                      ExpansionCase{0, "0", 2, D{0}, D{}}, ExpansionCase{1, "0", 2, D{1}, D{}},
+                      ExpansionCase{0, "0.625", 2, D{0}, D{1, 0, 1}},
+                      ExpansionCase{0, "0.1", 2, D{0}, D{0, 0, 0, 1, 1}},
+                      ExpansionCase{0, "0.5", 2, D{0}, D{1}},
+                      ExpansionCase{0, "0.75", 16, D{0}, D{12}},
                       // a fractional base: the remainder divides by 2, the quotient by 2.5
-                      ExpansionCase{3, 0, 2.5, D{1, 1}, D{}},
-                      ExpansionCase{2047, 0, 2, D(11, 1), D{}},
-                      ExpansionCase{255, 0, 16, D{15, 15}, D{}},
-                      ExpansionCase{31, 0, 32, D{31}, D{}},
-                      ExpansionCase{32, 0, 32, D{0, 1}, D{}},
+                      ExpansionCase{3, "0", 2.5, D{1, 1}, D{}},
+                      ExpansionCase{2047, "0", 2, D(11, 1), D{}},
+                      ExpansionCase{255, "0", 16, D{15, 15}, D{}},
+                      ExpansionCase{31, "0", 32, D{31}, D{}},
+                      ExpansionCase{32, "0", 32, D{0, 1}, D{}},
                       // a fraction sum of 1 or more is multiplied itself first
-                      ExpansionCase{3, 3.5, 2, D{1, 1}, D{7}},
+                      ExpansionCase{3, "3.5", 2, D{1, 1}, D{7}},
                       // sums of the addition lesson: 12.34 + 5.6 in base 8, 11 + 1 in
                       // base 2.5, 0.9 + 0.9 and 0.7 + 0 in base 10
-                      ExpansionCase{16, 0.1875, 8, D{0, 2}, D{1, 4}},
-                      ExpansionCase{4, 0.5, 2.5, D{0, 1}, D{1, 0, 1, 1, 1}},
-                      ExpansionCase{1, 0.9 + 0.9 - 1.0, 10, D{1}, D{8}},
-                      ExpansionCase{0, 0.7 + 0.0, 10, D{0}, D{7}}));
+                      ExpansionCase{16, "0.1875", 8, D{0, 2}, D{1, 4}},
+                      ExpansionCase{4, "0.5", 2.5, D{0, 1}, D{1, 0, 1, 1, 1}},
+                      ExpansionCase{1, "0.8", 10, D{1}, D{8}},
+                      ExpansionCase{0, "0.7", 10, D{0}, D{7}},
+                      // what is left stops the rows only once it is 0.0001 or less
+                      ExpansionCase{0, "0.0001", 10, D{0}, D{}},
+                      ExpansionCase{0, "0.00010000000000000000001", 10, D{0}, D{0, 0, 0, 1}},
+                      ExpansionCase{0, "0.10001", 10, D{0}, D{1}},
+                      ExpansionCase{0, "0.9999", 10, D{0}, D{9, 9, 9, 9}},
+                      // the quotients divide by 2.7, the remainders by 3
+                      ExpansionCase{27, "0", 2.7, D{0, 1, 0, 1}, D{}}));
+
+TEST(Expansion, FractionsWithoutADecimalForm)
+{
+    // 0.1 + 0.1 in base 3 is 2/3; 1/3 + 1/3 + ... in base 3 ends after one digit.
+    const auto twoThirds = expand(0, Rational(2, 3), 3);
+    ASSERT_TRUE(twoThirds);
+    EXPECT_EQ(twoThirds->fractionDigits(), D{2});
+    const auto seventh = expand(0, Rational(1, 7), 7);
+    ASSERT_TRUE(seventh);
+    EXPECT_EQ(seventh->fractionDigits(), D{1});
+    // 10/27 is 0.1 in base 2.7
+    const auto base27Tenths = expand(0, Rational(10, 27), 2.7);
+    ASSERT_TRUE(base27Tenths);
+    EXPECT_EQ(base27Tenths->fractionDigits(), D{1});
+    // 1/3 in base 10 runs the five rows: no digit is a 2 from a value just below a third.
+    const auto third = expand(0, Rational(1, 3), 10);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->fractionDigits(), D(5, 3));
+    EXPECT_EQ(third->multiplications.back().fraction, Rational(1, 3));
+}
 
 TEST(Expansion, RowsForTheStepTables)
 {
-    const auto e = expandSingle(12.0f, 0.0, 2);
+    const auto e = expand(12, Decimal(), 2);
     ASSERT_TRUE(e);
-    std::vector<float> dividends;
+    std::vector<std::int64_t> dividends;
     for (const auto &row : e->divisions)
         dividends.push_back(row.dividend);
-    EXPECT_EQ(dividends, (std::vector<float>{12, 6, 3, 1}));
+    EXPECT_EQ(dividends, (std::vector<std::int64_t>{12, 6, 3, 1}));
 
     // The plain texts of the cells of 0.1 in base 2, with a comma.
-    const auto f = expandSingle(0.0f, 0.1, 2);
+    const auto f = expand(0, decimal("0.1"), 2);
     ASSERT_TRUE(f);
     std::vector<std::string> fractions;
     std::vector<std::string> products;
@@ -366,53 +431,68 @@ TEST(Expansion, RowsForTheStepTables)
     EXPECT_EQ(fractions, (std::vector<std::string>{"0,1", "0,2", "0,4", "0,8", "0,6"}));
     EXPECT_EQ(products, (std::vector<std::string>{"0,2", "0,4", "0,8", "1,6", "1,2"}));
 
-    const auto g = expandDouble(0.0, 3.5, 2);
+    const auto g = expand(0, Rational(7, 2), 2);
     ASSERT_TRUE(g);
     ASSERT_EQ(g->multiplications.size(), 1u);
-    EXPECT_EQ(g->multiplications[0].fraction, 3.5);
-    EXPECT_EQ(g->multiplications[0].product, 7.0);
+    EXPECT_EQ(g->multiplications[0].fraction, Rational(7, 2));
+    EXPECT_EQ(g->multiplications[0].product, Rational(7));
     EXPECT_EQ(g->multiplications[0].digit, 7);
 }
 
-TEST(Expansion, FourByteQuotientsAreStoredAsFloat)
+TEST(Expansion, QuotientsAreExact)
 {
-    // 1073742080 / 3 = 357914026.67; as a float the next dividend is 357914016.
-    const auto single = expandSingle(1073742080.0f, 0.0, 3);
-    const auto wide = expandDouble(1073742080.0, 0.0, 3);
-    ASSERT_TRUE(single);
-    ASSERT_TRUE(wide);
-    EXPECT_EQ(single->divisions.at(1).dividend, 357914016.0f);
-    EXPECT_EQ(wide->divisions.at(1).dividend, 357914026.0);
+    // 1073742080 / 3 = 357914026.67, which a 4-byte float holds as 357914016.
+    const auto e = expand(1073742080, Decimal(), 3);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->divisions.at(1).dividend, 357914026);
+    // 16777217 has no 4-byte float: it is divided as it is.
+    const auto f = expand(16777217, Decimal(), 10);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->divisions.at(0).dividend, 16777217);
+    EXPECT_EQ(f->integerDigits(), (D{7, 1, 2, 7, 7, 7, 6, 1}));
+    // 10 / 2.5 is 4, and 4 / 2.5 is 1.6 taken as 1
+    const auto g = expand(10, Decimal(), 2.5);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->divisions.at(1).dividend, 4);
+    EXPECT_EQ(g->divisions.at(2).dividend, 1);
+}
+
+TEST(Expansion, RemainderDividesByTheBaseRoundedHalfToEven)
+{
+    struct Case {
+        std::int64_t whole;
+        double p;
+        D digits;
+    };
+    // 2.5 rounds to 2 and 3.5 to 4; 2.6 rounds to 3
+    const Case cases[] = {{5, 2.5, D{1, 2}}, {7, 3.5, D{3, 2}}, {7, 2.6, D{1, 2}}};
+    for (const Case &c : cases) {
+        const auto e = expand(c.whole, Decimal(), c.p);
+        ASSERT_TRUE(e) << c.p;
+        EXPECT_EQ(e->integerDigits(), c.digits) << c.whole << " in base " << c.p;
+    }
 }
 
 TEST(Expansion, RefusesWhatTheRemainderCannotTake)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_FALSE(expandSingle(2147483648.0f, 0, 2));
-    EXPECT_FALSE(expandSingle(3.0e38f, 0, 32));
-    EXPECT_FALSE(expandDouble(2147483648.0, 0, 2));
-    EXPECT_FALSE(expandDouble(2147483647.5, 0, 2)); // rounds to 2^31
-    EXPECT_FALSE(expandDouble(1e300, 0, 10));
-    EXPECT_FALSE(expandDouble(inf, 0, 10));
-    EXPECT_FALSE(expandDouble(nan, 0, 10));
-    EXPECT_FALSE(expandDouble(-1, 0, 10));
-    EXPECT_FALSE(expandDouble(1, nan, 10));
-    EXPECT_FALSE(expandDouble(1, inf, 10));
-    EXPECT_FALSE(expandDouble(1, -0.5, 10));
-    EXPECT_FALSE(expandDouble(1, 0, 1.99));
-    EXPECT_FALSE(expandDouble(1, 0, 32.5));
-    EXPECT_FALSE(expandDouble(0, 1024.5, 32)); // a fraction digit of 32784
-    EXPECT_TRUE(expandDouble(0, 1000.5, 32));  // 32016 still fits
-    const auto largest = expandDouble(2147483647.0, 0.5, 2);
+    EXPECT_FALSE(expand(2147483648, Decimal(), 2));
+    EXPECT_FALSE(expand(std::numeric_limits<std::int64_t>::max(), Decimal(), 32));
+    EXPECT_FALSE(expand(-1, Decimal(), 10));
+    EXPECT_FALSE(expand(1, Rational(-1, 2), 10));
+    EXPECT_FALSE(expand(1, Decimal(), 1.99));
+    EXPECT_FALSE(expand(1, Decimal(), 32.5));
+    EXPECT_FALSE(expand(1, Decimal(), std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(expand(1, Decimal(), std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(expand(0, decimal("1024.5"), 32)); // a fraction digit of 32784
+    EXPECT_TRUE(expand(0, decimal("1000.5"), 32));  // 32016 still fits
+    const auto largest = expand(2147483647, Rational(1, 2), 2);
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->integerDigits(), D(31, 1));
-    // The largest float below 2^31 is 2^31 - 128: seven zeros, then 24 ones.
-    const auto largestFloat = expandSingle(2147483520.0f, 0, 2);
-    ASSERT_TRUE(largestFloat);
+    const auto belowLargest = expand(2147483520, Decimal(), 2);
+    ASSERT_TRUE(belowLargest);
     D digits(7, 0);
     digits.insert(digits.end(), 24, 1);
-    EXPECT_EQ(largestFloat->integerDigits(), digits);
+    EXPECT_EQ(belowLargest->integerDigits(), digits);
 }
 
 } // namespace

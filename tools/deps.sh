@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core fonts-inter)
+          libboost-dev fonts-liberation2 fonts-dejavu-core fonts-inter)
 # The checks of the installed desktop entry and software-centre description.
 packages+=(desktop-file-utils appstream)
 missing=()

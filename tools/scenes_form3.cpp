@@ -26,7 +26,8 @@ std::vector<Scene> form3Scenes()
         {"Form3-run-fraction-five-rows", [] { return run("0.1", "2"); }},
         {"Form3-run-fraction-letter", [] { return run("0.Z", "2"); }},
         {"Form3-run-eleven-rows", [] { return run("2047", "2"); }},
-        {"Form3-run-exponent-cell", [] { return run("16777217", "10"); }},
+        {"Form3-run-whole-dividend", [] { return run("16777217", "10"); }},
+        {"Form3-run-exact-fractions", [] { return run("1443.214", "16"); }},
         {"Form3-run-long-fraction-base-32", [] { return run("1000000.99", "32"); }},
         // Ten-digit dividends in eleven rows, fractions and products of 15 digits.
         {"Form3-run-widest-numbers", [] { return run("2147483520.123456789012345", "8"); }},

@@ -52,6 +52,17 @@ std::vector<Scene> form4Scenes()
         {"Form4-run-fraction", [] { return addition("12.34", "5.6", "8"); }},
         {"Form4-first-step", [] { return atFirstStep("12.34", "5.6", "8"); }},
         {"Form4-run-fractional-base", [] { return addition("11", "1", "2.5"); }},
+        {"Form4-run-exact-fraction", [] { return addition("DD7.F0", "9", "22"); }},
+        {"Form4-run-characters",
+         [] {
+             // as pasted: one cell for a character beyond 16 bits, one for a byte-order mark
+             Screen *s = Navigator::instance().show(ScreenId::Form4);
+             s->setTextOf("Text3", QStringLiteral("1\U0001F600.\uFEFF"));
+             s->setTextOf("Text1", QStringLiteral("\u0401"));
+             s->setTextOf("Text5", QStringLiteral("10"));
+             pressLabel(s, "Label31");
+             return s;
+         }},
         {"Form4-run-longest", [] { return addition("12345678.5", "87654321.25", "10"); }},
         // The correspondence rows of base 32 in a smaller size, every entry in sight.
         {"Form4-run-base-32", [] { return addition("VV", "1", "32"); }},
