@@ -47,16 +47,18 @@ fuzz() {
 report() {
   local t=$1 status=$2 log="build-fuzz/logs/$1.log"
   local runs rate cov ft seeds
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  cov=$(grep -E '^#[0-9]+' "$log" | tail -1 | sed -n 's/.* cov: \([0-9]*\).*/\1/p')
-  ft=$(grep -E '^#[0-9]+' "$log" | tail -1 | sed -n 's/.* ft: \([0-9]*\).*/\1/p')
+  runs=$(awk '/^stat::number_of_executed_units:/ { v = $2 } END { print v }' "$log")
+  rate=$(awk '/^stat::average_exec_per_sec:/ { v = $2 } END { print v }' "$log")
+  # The coverage of the last status line: "#N ... cov: C ft: F ...".
+  cov=$(awk '/^#[0-9]+/ { for (i = 1; i < NF; ++i) if ($i == "cov:") v = $(i + 1) } END { print v }' "$log")
+  ft=$(awk '/^#[0-9]+/ { for (i = 1; i < NF; ++i) if ($i == "ft:") v = $(i + 1) } END { print v }' "$log")
   seeds=$(find "tests/fuzz/$t/corpus" "tests/fuzz/$t/regressions" -type f ! -name '.*' | wc -l)
   printf '%-16s %12s runs %8s/s  cov %5s  ft %6s  %3s committed inputs  %s\n' "$t" \
     "${runs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" "$seeds" \
     "$([ "$status" -eq 0 ] && echo ok || echo "FINDING (exit $status)")"
   if [ "$status" -ne 0 ]; then
-    sed -n '/==== check failed\|ERROR: \|runtime error\|SUMMARY: /,+12p' "$log" | head -40
+    # The check's message or the sanitizer's report, without libFuzzer's own stack.
+    grep -A3 -E '==== check failed|runtime error|ERROR: AddressSanitizer|ERROR: LeakSanitizer|ERROR: libFuzzer: (timeout|out-of-memory)|SUMMARY: ' "$log" | grep -v -E '^ +#[0-9]+ ' | head -30 || true
     for artifact in "build-fuzz/findings/$t"/*; do
       [ -f "$artifact" ] || continue
       echo "  reproducer $artifact, base64: $(base64 -w0 "$artifact")"

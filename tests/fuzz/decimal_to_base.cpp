@@ -40,13 +40,15 @@ struct Decimal {
     std::int64_t whole = 0;
     std::vector<int> digits;
 
-    long double value() const
+    std::string text() const
     {
-        std::string text = std::to_string(whole) + ".";
+        std::string out = std::to_string(whole) + ".";
         for (int d : digits)
-            text += static_cast<char>('0' + d);
-        return std::strtold(text.c_str(), nullptr);
+            out += static_cast<char>('0' + d);
+        return out;
     }
+
+    long double value() const { return std::strtold(text().c_str(), nullptr); }
 
     // The fraction times a whole base: the whole part of the product, and the product.
     Decimal times(int base) const
@@ -125,13 +127,6 @@ TypedNumber readTyped(std::u16string_view text)
     number.tooLarge = number.tooLarge || whole >= wholeLimit;
     number.whole = number.tooLarge ? 0 : static_cast<std::int64_t>(whole);
     return number;
-}
-
-std::string show(long double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.20Lg", value);
-    return buffer;
 }
 
 // A cell shows its value in 15 significant digits, correctly rounded.
@@ -296,10 +291,10 @@ void runOne(Bytes data)
             if (wholeBase) {
                 const Decimal exact = f.times(static_cast<int>(p));
                 checks.expect(showsValue(fraction, f.value()),
-                              "a fraction is not " + show(f.value()),
+                              "a fraction is not " + f.text(),
                               cell(multiplicationColumns[0], row).text);
                 checks.expect(showsValue(product, exact.value()),
-                              "a product is not " + show(exact.value()),
+                              "a product is not " + exact.text(),
                               cell(multiplicationColumns[2], row).text);
                 checks.expect(digit == static_cast<double>(exact.whole),
                               "a whole part taken is not " + std::to_string(exact.whole),
