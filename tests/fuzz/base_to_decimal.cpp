@@ -127,7 +127,7 @@ void runOne(Bytes data)
         const char16_t unit = c[0];
         if (unit >= u'0' && unit <= u'9' && unit - u'0' >= p)
             return expectRefusal(u"Не может быть цифр больших основания!", digitFailureBoxes);
-        if (c.size() == 1 && unit <= u'9' && !(unit >= u'0') && unit != u'.' && unit != u',')
+        if (c.size() == 1 && unit < u'0' && unit != u'.' && unit != u',')
             return expectRefusal(lesson::refusedCharacterMessage(unit), digitFailureBoxes);
         if (c == u"." || c == u",")
             separator = true;
@@ -137,26 +137,33 @@ void runOne(Bytes data)
 
     // The typed number's value, and whether a power of the base or the result leaves the
     // ranges the line and the result box are written in.
-    long double value = 0;
     long double integerValue = 0;
     for (std::size_t i = 0; i < integer.size(); ++i)
-        integerValue += std::pow(static_cast<long double>(p), static_cast<long double>(integer.size() - 1 - i))
+        integerValue += std::pow(static_cast<long double>(p),
+                                 static_cast<long double>(integer.size() - 1 - i))
                         * digitValueOf(integer[i]);
-    value = integerValue;
+    long double value = integerValue;
     for (std::size_t i = 0; i < fraction.size(); ++i)
         value += std::pow(static_cast<long double>(p), -static_cast<long double>(i + 1))
                  * digitValueOf(fraction[i]);
     const long double maxPower =
         std::pow(static_cast<long double>(p),
                  static_cast<long double>(std::max(integer.size(), fraction.size() + 1) - 1));
-    const bool powerTooLarge = maxPower > std::numeric_limits<double>::max();
+    // Every partial sum is rounded to a float, then the result shows 7 digits; next to a
+    // limit either outcome is sound.
+    const double rounding = static_cast<double>(integer.size() + fraction.size() + 2)
+                                * std::ldexp(1.0, -23)
+                            + 5e-7;
+    const long double doubleMax = std::numeric_limits<double>::max();
     const long double floatMax = std::numeric_limits<float>::max();
-    const bool resultTooLarge = value > floatMax * (1 + 1e-5L);
-    const bool resultNearLimit = value > floatMax * (1 - 1e-5L);
+    const bool powerTooLarge = maxPower > doubleMax * (1 + 1e-12L);
+    const bool powerNearLimit = maxPower > doubleMax * (1 - 1e-12L);
+    const bool resultTooLarge = value > floatMax * (1 + rounding);
+    const bool resultNearLimit = value > floatMax * (1 - rounding);
     if (!run.failure.ok) {
         const bool power = run.failure.message == lesson::powerTooLargeMessage;
         const bool result = run.failure.message == lesson::resultTooLargeMessage;
-        checks.expect((power && powerTooLarge) || (result && resultNearLimit),
+        checks.expect((power && powerNearLimit) || (result && resultNearLimit),
                       "a number within the limits is refused", run.failure.message);
         checks.expect(run.failure.boxesToEmpty == digitFailureBoxes,
                       "a limit empties other boxes than a failing digit check");
@@ -171,10 +178,6 @@ void runOne(Bytes data)
     checkCorrespondenceRows(checks, p, run.symbolsRow, run.valuesRow);
     checkExpansionLine(checks, run, p, integer, fraction, separator);
 
-    // Every partial sum is rounded to a float, then the result shows 7 digits.
-    const double rounding = static_cast<double>(integer.size() + fraction.size() + 2)
-                                * std::ldexp(1.0, -23)
-                            + 5e-7;
     checks.expect(run.resultBox.starts_with(u"="), "the result box lacks its \"=\"",
                   run.resultBox);
     const auto result = readBack(std::u16string_view(run.resultBox).substr(1), u'.');
