@@ -3,10 +3,11 @@
 #   bash tools/fuzz.sh TARGET SECONDS [libFuzzer options]   one target, e.g. addition 600
 #   bash tools/fuzz.sh all SECONDS                           every target at once
 # The targets are those of tests/fuzz/ (built in build-fuzz/). Each starts from its committed
-# inputs (tests/fuzz/TARGET/corpus and regressions) and keeps what it learns in
-# build-fuzz/corpus/TARGET. An input that fails a check or trips a sanitizer is saved in
-# build-fuzz/findings/TARGET/ and fails the run; commit it to tests/fuzz/TARGET/regressions/
-# with its fix, and every test run replays it from then on.
+# inputs (tests/fuzz/TARGET/corpus and regressions), mutates them with the pieces of text in
+# tests/fuzz/texts.dict and keeps what it learns in build-fuzz/corpus/TARGET. An input that
+# fails a check or trips a sanitizer is saved in build-fuzz/findings/TARGET/ and fails the
+# run; commit it to tests/fuzz/TARGET/regressions/ with its fix, and every test run replays
+# it from then on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,8 +39,8 @@ fuzz() {
   shift
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/findings/$t" build-fuzz/logs
   "build-fuzz/numsys_fuzz_$t" "build-fuzz/corpus/$t" "tests/fuzz/$t/corpus" \
-    "tests/fuzz/$t/regressions" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t/" "$@" \
+    "tests/fuzz/$t/regressions" -dict=tests/fuzz/texts.dict -max_total_time="$seconds" \
+    -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$t/" "$@" \
     >"build-fuzz/logs/$t.log" 2>&1
 }
 
