@@ -128,12 +128,8 @@ void runOne(Bytes data)
                       run.inputError ? run.inputError->text : u"");
     };
     const double p = leadingNumberValue(texts[2]);
-    if (texts[0].empty())
-        return expectRefusal(lesson::enterNumberMessage, {});
-    if (p < 2.0)
-        return expectRefusal(lesson::baseBelowTwoMessage, {u"Text5"});
-    if (p > 32.0)
-        return expectRefusal(u"Такое основания не используется!", {u"Text5"});
+    if (const auto refusal = firstChecks(texts[0], p, u"Text5", u"Такое основания не используется!"))
+        return expectRefusal(refusal->message, refusal->boxes);
     checkCorrespondenceRows(checks, p, run[u"Text6"].text, run[u"Text7"].text);
 
     const Addend first = readAddend(texts[0], p, Row::First);

@@ -113,12 +113,8 @@ void runOne(Bytes data)
                       run.failure.message);
     };
     const double p = leadingNumberValue(base);
-    if (number.empty())
-        return expectRefusal(lesson::enterNumberMessage, {});
-    if (p < 2.0)
-        return expectRefusal(lesson::baseBelowTwoMessage, {u"Text5"});
-    if (p > 32.0)
-        return expectRefusal(u"Такое основания неиспользуется!", {u"Text5"});
+    if (const auto refusal = firstChecks(number, p, u"Text5", u"Такое основания неиспользуется!"))
+        return expectRefusal(refusal->message, refusal->boxes);
 
     std::vector<std::u16string> integer;
     std::vector<std::u16string> fraction;

@@ -184,12 +184,8 @@ void runOne(Bytes data)
                       run.inputError ? run.inputError->text : u"");
     };
     const double p = leadingNumberValue(base);
-    if (number.empty())
-        return expectRefusal(lesson::enterNumberMessage, {});
-    if (p < 2.0)
-        return expectRefusal(lesson::baseBelowTwoMessage, {u"Text4"});
-    if (p > 32.0)
-        return expectRefusal(u"Такое основания неиспользуется!", {u"Text4"});
+    if (const auto refusal = firstChecks(number, p, u"Text4", u"Такое основания неиспользуется!"))
+        return expectRefusal(refusal->message, refusal->boxes);
     checkCorrespondenceRows(checks, p, run[u"Text6"].text, run[u"Text7"].text);
 
     const TypedNumber typed = readTyped(number);

@@ -308,6 +308,18 @@ std::optional<int> digitTextValue(std::u16string_view text, char16_t separator)
     return std::nullopt;
 }
 
+std::optional<Refusal> firstChecks(std::u16string_view number, double p,
+                                   std::u16string_view baseBox, std::u16string_view aboveMessage)
+{
+    if (number.empty())
+        return Refusal{std::u16string(lesson::enterNumberMessage), {}};
+    if (p < 2.0)
+        return Refusal{std::u16string(lesson::baseBelowTwoMessage), {baseBox}};
+    if (p > 32.0)
+        return Refusal{std::u16string(aboveMessage), {baseBox}};
+    return std::nullopt;
+}
+
 void checkCorrespondenceRows(const Checks &checks, double p, std::u16string_view symbols,
                              std::u16string_view values)
 {

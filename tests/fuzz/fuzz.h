@@ -90,6 +90,17 @@ std::optional<double> readBack(std::u16string_view text, char16_t separator);
 // The value of a digit text: a number, or one character written for its code (code - 55).
 std::optional<int> digitTextValue(std::u16string_view text, char16_t separator = u'.');
 
+// A refusal a run must end with: the input error message and the boxes it empties.
+struct Refusal {
+    std::u16string message;
+    std::vector<std::u16string_view> boxes;
+};
+
+// The checks every lesson with a base runs first, in their order: an empty number text,
+// then a base below 2 or above 32 (which empties the base box).
+std::optional<Refusal> firstChecks(std::u16string_view number, double p,
+                                   std::u16string_view baseBox, std::u16string_view aboveMessage);
+
 // The two correspondence rows of base p: the values 0 to the largest whole number not
 // above p - 1 in order, and the same as digit symbols (letters from 10 on above base 10).
 void checkCorrespondenceRows(const Checks &checks, double p, std::u16string_view symbols,
