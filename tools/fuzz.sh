@@ -60,8 +60,7 @@ report() {
   if [ "$status" -ne 0 ]; then
     # The check's message or the sanitizer's report, without libFuzzer's own stack.
     grep -A3 -E '==== check failed|runtime error|ERROR: AddressSanitizer|ERROR: LeakSanitizer|ERROR: libFuzzer: (timeout|out-of-memory)|SUMMARY: ' "$log" | grep -v -E '^ +#[0-9]+ ' | head -30 || true
-    for artifact in "build-fuzz/findings/$t"/*; do
-      [ -f "$artifact" ] || continue
+    for artifact in $(sed -n 's/.*Test unit written to //p' "$log"); do
       echo "  reproducer $artifact, base64: $(base64 -w0 "$artifact")"
     done
   fi
