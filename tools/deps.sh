@@ -5,6 +5,9 @@ packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev 
           libboost-dev fonts-liberation2 fonts-dejavu-core fonts-inter)
 # The checks of the installed desktop entry and software-centre description.
 packages+=(desktop-file-utils appstream)
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer,
+# which puts source lines into their reports.
+packages+=(clang libclang-rt-14-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
