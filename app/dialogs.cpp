@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,6 +26,48 @@ Answer ask(const Message &message, QWidget *parent)
     return box->clickedButton() == box->button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
 }
 
+// Qt sizes a box to its text, and the window manager then shortens a title that does not
+// fit beside its icon and buttons; the step titles name the stage of the lesson, so every
+// box keeps room for its whole title. Qt recomputes the size when the box is shown and on
+// later layout, font and style changes; the room is given back after each of them.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            keepTitleRoom();
+        return handled;
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        keepTitleRoom();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        keepTitleRoom();
+    }
+
+private:
+    void keepTitleRoom()
+    {
+        if (!isVisible())
+            return;
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        // What a title bar takes besides the title: the window's icon and its buttons.
+        constexpr int kTitleBarRoom = 110;
+        const int least = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+        if (width() < least)
+            setFixedWidth(least);
+    }
+};
+
 } // namespace
 
 void setResponder(Responder r)
@@ -33,7 +77,7 @@ void setResponder(Responder r)
 
 std::unique_ptr<QMessageBox> makeBox(const Message &message, QWidget *parent)
 {
-    auto box = std::make_unique<QMessageBox>(parent);
+    auto box = std::make_unique<MessageBox>(parent);
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(message.title);
     box->setText(message.text);
