@@ -2,9 +2,11 @@
 
 #include "app/fonts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace numsys {
@@ -130,6 +132,8 @@ void TextBox::setBackColor(const QColor &color)
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the next box, as in every single-line box; Enter still breaks the line.
+    setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -190,7 +194,20 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // A push button: reached by Tab in the screen's order, pressed by Space or Enter.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::setPictures(const QPixmap &up, const QPixmap &down)
@@ -222,13 +239,23 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
     const QPixmap &picture = (down && !down_.isNull()) ? down_ : up_;
-    if (picture.isNull())
-        return;
-    QPoint at = r.center() - QPoint(picture.width() / 2, picture.height() / 2);
-    if (down)
-        at += QPoint(1, 1);
-    painter.setClipRect(r.adjusted(1, 1, -1, -1));
-    painter.drawPixmap(at, picture);
+    if (!picture.isNull()) {
+        QPoint at = r.center() - QPoint(picture.width() / 2, picture.height() / 2);
+        if (down)
+            at += QPoint(1, 1);
+        painter.save();
+        painter.setClipRect(r.adjusted(1, 1, -1, -1));
+        painter.drawPixmap(at, picture);
+        painter.restore();
+    }
+    if (hasFocus()) {
+        // The keyboard learner sees which button Space would press.
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = r.adjusted(2, 2, -2, -2);
+        focus.backgroundColor = back_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 Label *styled(Label *label, const QFont &font, const QColor &fore, Qt::Alignment horizontal)

@@ -110,6 +110,7 @@ public:
     const QPixmap &downPicture() const { return down_; }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

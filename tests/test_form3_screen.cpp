@@ -292,6 +292,19 @@ TEST_F(Form3Test, ALineBreakTypedIntoTheNumberIsTwoZeroDigits)
     EXPECT_EQ(box("Text2"), " 1 2 0 0");
 }
 
+TEST_F(Form3Test, TabFromTheNumberBoxTypesTheBaseIntoTheBaseBox)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QWidget *number = child(form, "Text1");
+    type(number, "26.625");
+    QTest::keyClick(number, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "16");
+    EXPECT_EQ(box("Text1"), "26.625");
+    EXPECT_EQ(box("Text4"), "16");
+    ok();
+    EXPECT_EQ(box("Text2"), " 1A,A");
+}
+
 TEST_F(Form3Test, ANumberTooWideForItsCellShowsFromItsFirstDigit)
 {
     run("16777217", "10");
