@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-# qt6-translations-l10n: Qt's own texts in Russian.
+# qt6-translations-l10n: Qt's own texts in Russian. xvfb, openbox and the X and XTest
+# libraries: the real-display tests, which start their own X server and window manager.
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          fonts-liberation2 fonts-dejavu-core qt6-translations-l10n)
+          fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
+          xvfb openbox libx11-dev libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
