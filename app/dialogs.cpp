@@ -1,7 +1,9 @@
 #include "app/dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,43 +30,33 @@ Answer ask(const Message &message, QWidget *parent)
 
 // Qt sizes a box to its text, and the window manager then shortens a title that does not
 // fit beside its icon and buttons; the step titles name the stage of the lesson, so every
-// box keeps room for its whole title. Qt recomputes the size when the box is shown and on
-// later layout, font and style changes; the room is given back after each of them.
+// box keeps room for its whole title. Qt makes a box as wide as its widest row and centres
+// it once it knows that width, so the row of buttons is given the width before Qt sizes
+// the box: the box opens at its final size and place, and keeps it when Qt sizes it again.
 class MessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
-    bool event(QEvent *event) override
-    {
-        const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest)
-            keepTitleRoom();
-        return handled;
-    }
     void showEvent(QShowEvent *event) override
     {
+        keepTitleRoom();
         QMessageBox::showEvent(event);
-        keepTitleRoom();
-    }
-    void changeEvent(QEvent *event) override
-    {
-        QMessageBox::changeEvent(event);
-        keepTitleRoom();
     }
 
 private:
     void keepTitleRoom()
     {
-        if (!isVisible())
+        auto *buttons = findChild<QDialogButtonBox *>();
+        if (!buttons || !layout())
             return;
         QFont titleFont = QApplication::font();
         titleFont.setBold(true);
         // What a title bar takes besides the title: the window's icon and its buttons.
         constexpr int kTitleBarRoom = 110;
         const int least = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
-        if (width() < least)
-            setFixedWidth(least);
+        const QMargins margins = layout()->contentsMargins();
+        buttons->setMinimumWidth(least - margins.left() - margins.right());
     }
 };
 

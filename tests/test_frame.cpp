@@ -234,6 +234,9 @@ TEST_F(FrameTest, EveryMessageBoxLeavesRoomForItsWholeTitleBesideTheTitleBarButt
             EXPECT_EQ(box->width(), plain.width()) << "a box wide enough already stays as it is";
         else
             EXPECT_GT(box->width(), plain.width()) << "wider than Qt makes it for its text";
+        // Qt's guess of a window frame not yet known may differ by a pixel or two.
+        EXPECT_LE(std::abs(box->geometry().center().x() - plain.geometry().center().x()), 4)
+            << "centred on its screen as Qt centres any box";
         plain.close();
         box->close();
     }
