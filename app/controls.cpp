@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 namespace numsys {
@@ -249,12 +248,13 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.restore();
     }
     if (hasFocus()) {
-        // The keyboard learner sees which button Space would press.
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = r.adjusted(2, 2, -2, -2);
-        focus.backgroundColor = back_;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The keyboard learner sees which button Space would press: a dotted frame, black
+        // on white so that it shows on the picture and on any background.
+        const QRect focus = r.adjusted(2, 2, -3, -3);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(focus);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(focus);
     }
 }
 
