@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <random>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -159,34 +160,7 @@ Session::Session(const DisplaySetup &setup) : setup_(setup)
     QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                            | QFileDevice::ExeOwner);
 
-    // The server chooses a display number nobody holds and tells it through the pipe.
-    int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe failed");
-    const std::string screen = std::to_string(setup.size.width()) + "x"
-                               + std::to_string(setup.size.height()) + "x24";
-    try {
-        server_ = std::make_unique<Process>(
-            std::vector<std::string>{tool("Xvfb"), "-displayfd", std::to_string(pipeFds[1]),
-                                     "-screen", "0", screen, "-dpi", "96", "-nolisten", "tcp",
-                                     "-noreset"},
-            environment(false), dir_.filePath(QStringLiteral("xvfb.log")).toStdString(),
-            pipeFds[1]);
-    } catch (...) {
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        throw;
-    }
-    close(pipeFds[1]);
-    int number = -1;
-    try {
-        number = readDisplayNumber(pipeFds[0], std::chrono::seconds(30));
-    } catch (...) {
-        close(pipeFds[0]);
-        throw;
-    }
-    close(pipeFds[0]);
-    display_ = QStringLiteral(":%1").arg(number);
+    startServer();
     x_ = std::make_unique<XDisplay>(display_);
 
     windowManager_ = std::make_unique<Process>(
@@ -195,6 +169,54 @@ Session::Session(const DisplaySetup &setup) : setup_(setup)
         environment(false), dir_.filePath(QStringLiteral("openbox.log")).toStdString());
     if (!waitUntil([this] { return x_->windowManagerRunning(); }))
         throw std::runtime_error("the window manager did not start\n" + logs());
+}
+
+void Session::startServer()
+{
+    // A display number of our own choice that no lock or socket claims. Left to pick one
+    // itself, the server tries the numbers in use one by one and, racing with servers that
+    // start at the same time, can leave another one without its socket file. A number
+    // taken meanwhile makes the server end at once, and another number is tried.
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> numbers(300, 999);
+    const std::string screen = std::to_string(setup_.size.width()) + "x"
+                               + std::to_string(setup_.size.height()) + "x24";
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const int number = numbers(random);
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            continue;
+        // The server writes its number to the pipe once it takes connections.
+        int pipeFds[2];
+        if (pipe2(pipeFds, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        try {
+            server_ = std::make_unique<Process>(
+                std::vector<std::string>{tool("Xvfb"), ":" + std::to_string(number), "-displayfd",
+                                         std::to_string(pipeFds[1]), "-screen", "0", screen,
+                                         "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+                environment(false), dir_.filePath(QStringLiteral("xvfb.log")).toStdString(),
+                pipeFds[1]);
+        } catch (...) {
+            close(pipeFds[0]);
+            close(pipeFds[1]);
+            throw;
+        }
+        close(pipeFds[1]);
+        int ready = -1;
+        try {
+            ready = readDisplayNumber(pipeFds[0], std::chrono::seconds(30));
+        } catch (const std::exception &) {
+            ready = -1;
+        }
+        close(pipeFds[0]);
+        if (ready == number) {
+            display_ = QStringLiteral(":%1").arg(number);
+            return;
+        }
+        server_.reset();
+    }
+    throw std::runtime_error("no X server could start on a free display\n" + logs());
 }
 
 Session::~Session()
@@ -287,11 +309,15 @@ std::vector<int> Session::titleWidths(const QStringList &titles)
     return widths;
 }
 
-std::string Session::logs() const
+std::string Session::logs()
 {
-    std::string out;
+    std::string out = "display " + display_.toStdString() + "; the X server "
+                      + (server_ && server_->running() ? "runs" : "has ended") + ", the window manager "
+                      + (windowManager_ && windowManager_->running() ? "runs" : "has ended")
+                      + ", the program " + (program_ && program_->running() ? "runs" : "has ended")
+                      + "\n";
     for (const char *name : {"xvfb.log", "openbox.log", "numsys.log"})
-        out += std::string("--- ") + name + "\n" + tail(dir_.filePath(QString::fromLatin1(name)), 15);
+        out += std::string("--- ") + name + "\n" + tail(dir_.filePath(QString::fromLatin1(name)), 60);
     return out;
 }
 

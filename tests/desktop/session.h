@@ -71,9 +71,10 @@ public:
     // the bold application font, measured by a helper on this display.
     std::vector<int> titleWidths(const QStringList &titles);
     // The last lines of every log, for a failure message.
-    std::string logs() const;
+    std::string logs();
 
 private:
+    void startServer();
     std::vector<std::string> environment(bool forQt) const;
     std::string windowManagerConfig() const;
 

@@ -113,8 +113,22 @@ protected:
     {
         WindowId w = 0;
         need(waitUntil([&] { return isShown(w = find(id)); }),
-             std::string(screenName(id)) + " is not shown");
+             std::string(screenName(id)) + " is not shown; the windows: " + windowList());
         return w;
+    }
+
+    // Every managed window with its title, client area and state, for a failure message.
+    std::string windowList()
+    {
+        std::string out;
+        for (WindowId w : x().clients()) {
+            const QRect r = x().clientGeometry(w);
+            out += "\n  \"" + str(x().title(w).trimmed()) + "\" " + std::to_string(r.width()) + "x"
+                   + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+"
+                   + std::to_string(r.y()) + (x().isViewable(w) ? " viewable" : "")
+                   + (x().isIconic(w) ? " iconic" : "");
+        }
+        return out.empty() ? std::string("none") : out;
     }
 
     void waitHidden(ScreenId id)
@@ -296,12 +310,19 @@ TEST_F(RealDisplay, MessageBoxesLeaveRoomForTheirWholeTitles)
     std::map<QString, int> least;
     for (qsizetype i = 0; i < titles.size(); ++i)
         least[titles[i]] = (widths[std::size_t(i)] + 110) * scale();
-    // The next box has this title and room for it; OK (or the given key) closes it.
+    // The next box has this title and room for it and stands centred on its screen; OK (or
+    // the given key) closes it.
     const auto expectBox = [&](const QString &title, const char *key = "Return") {
         const WindowId box = waitMessage();
         need(x().title(box) == title, "the box titled \"" + str(x().title(box))
                                           + "\" opens instead of \"" + str(title) + "\"");
         EXPECT_GE(x().clientGeometry(box).width(), least[title]) << str(title);
+        const auto offCentre = [&] {
+            const QRect owner = x().frameGeometry(x().transientFor(box));
+            return std::abs(x().frameGeometry(box).center().x() - owner.center().x());
+        };
+        EXPECT_TRUE(waitUntil([&] { return offCentre() <= 4; }, 5s))
+            << str(title) << " stands " << offCentre() << " pixels off its screen's centre";
         answer(box, key);
     };
 
@@ -370,6 +391,11 @@ struct DisplayCase {
     const char *name;
     DisplaySetup setup;
 };
+
+void PrintTo(const DisplayCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Placement : public RealDisplay, public ::testing::WithParamInterface<DisplayCase> {};
 
