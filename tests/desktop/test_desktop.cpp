@@ -156,6 +156,12 @@ protected:
     {
         return isShown(w) && !x().isHiddenByWm(w) && inFront(w);
     }
+    std::string stateOf(WindowId w)
+    {
+        return std::string(x().isViewable(w) ? "viewable" : "not viewable")
+               + (x().isIconic(w) ? ", iconic" : "") + (x().isHiddenByWm(w) ? ", hidden" : "")
+               + (inFront(w) ? ", in front" : ", not in front");
+    }
 
     // Where a control is on the root window. A control whose centre is off the screen is
     // first brought into view by moving its window, as a learner would drag it.
@@ -284,8 +290,7 @@ TEST_F(RealDisplay, AMinimisedScreenComesBackInFrontWhenItIsShownAgain)
          "the window manager does not minimise the test");
     press(ScreenId::Form10, "Label40");
     EXPECT_TRUE(waitUntil([&] { return restoredInFront(test); }))
-        << "viewable " << x().isViewable(test) << ", iconic " << x().isIconic(test)
-        << ", active " << (x().activeWindow() == test);
+        << stateOf(test);
     EXPECT_EQ(x().frameGeometry(test), testPlace);
     waitHidden(ScreenId::Form10);
 
@@ -297,8 +302,7 @@ TEST_F(RealDisplay, AMinimisedScreenComesBackInFrontWhenItIsShownAgain)
          "the window manager does not minimise the lesson");
     press(ScreenId::Form6, "Label6");
     EXPECT_TRUE(waitUntil([&] { return restoredInFront(lesson); }))
-        << "viewable " << x().isViewable(lesson) << ", iconic " << x().isIconic(lesson)
-        << ", active " << (x().activeWindow() == lesson);
+        << stateOf(lesson);
 }
 
 TEST_F(RealDisplay, MessageBoxesLeaveRoomForTheirWholeTitles)
