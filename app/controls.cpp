@@ -3,6 +3,7 @@
 #include "app/fonts.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -306,6 +307,8 @@ void TextBox::setText(const QString &text)
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the next box, as in every single-line box; Enter still breaks the line.
+    setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -417,7 +420,20 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // A push button: reached by Tab in the screen's order, pressed by Space or Enter.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::setPictures(const Picture &up, const Picture &down)
@@ -449,13 +465,24 @@ void PictureButton::paintEvent(QPaintEvent *)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
     const Picture &picture = (down && !down_.isNull()) ? down_ : up_;
-    if (picture.isNull())
-        return;
-    QPoint at = r.center() - QPoint(picture.size().width() / 2, picture.size().height() / 2);
-    if (down)
-        at += QPoint(1, 1);
-    painter.setClipRect(r.adjusted(1, 1, -1, -1));
-    drawPicture(painter, at, picture);
+    if (!picture.isNull()) {
+        QPoint at = r.center() - QPoint(picture.size().width() / 2, picture.size().height() / 2);
+        if (down)
+            at += QPoint(1, 1);
+        painter.save();
+        painter.setClipRect(r.adjusted(1, 1, -1, -1));
+        drawPicture(painter, at, picture);
+        painter.restore();
+    }
+    if (hasFocus()) {
+        // The keyboard learner sees which button Space would press: a dotted frame, black
+        // on white so that it shows on the picture and on any background.
+        const QRect focus = r.adjusted(2, 2, -3, -3);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(focus);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(focus);
+    }
 }
 
 Label *styled(Label *label, const QFont &font, const QColor &fore, Qt::Alignment horizontal)

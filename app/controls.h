@@ -191,6 +191,7 @@ public:
     const QPixmap &downPicture() const { return down_.pixmap(); }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -23,7 +23,8 @@ struct Message {
 using Responder = std::function<Answer(const Message &)>;
 void setResponder(Responder responder);
 
-// The box as it would be shown: no icon, Russian buttons, Yes the default of Yes/No.
+// The box as it would be shown: no icon, Russian buttons, Yes the default of Yes/No, and
+// once shown at least as wide as its title in the bold application font plus 110 pixels.
 std::unique_ptr<QMessageBox> makeBox(const Message &message, QWidget *parent);
 
 // Title "Ошибка ввода!", OK only.

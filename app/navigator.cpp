@@ -65,8 +65,13 @@ Screen *Navigator::show(ScreenId id)
         screen = factory->second();
         screens_[id] = screen;
         screen->load();
-        screen->centreOnDesktop();
+        screen->placeOnFirstShow();
     }
+    // show(), raise() and activation leave a window that the learner minimised where it is,
+    // so the learner would be left with no screen at all; it comes back first, maximised if
+    // it was.
+    if (screen->windowState() & Qt::WindowMinimized)
+        screen->setWindowState(screen->windowState() & ~Qt::WindowMinimized);
     screen->show();
     screen->raise();
     screen->activateWindow();

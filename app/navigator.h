@@ -24,7 +24,8 @@ public:
     void registerScreen(ScreenId id, Factory factory);
 
     // Creates the screen on its first show (running its Load before it becomes visible,
-    // then centring it), shows it, brings it to the front and activates it.
+    // then placing it), shows it, restores it if it was minimised, brings it to the front
+    // and activates it.
     Screen *show(ScreenId id);
     void hide(ScreenId id);
 

@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/dialogs.h"
 #include "app/fonts.h"
+#include "app/placement.h"
 #include "app/twips.h"
 
 namespace numsys {
@@ -36,13 +38,54 @@ Screen::Screen(ScreenId id, const QString &caption, const QColor &background,
     resize(px(clientWidthTwips), px(clientHeightTwips));
 }
 
-void Screen::centreOnDesktop()
+namespace {
+
+// The frame the window manager gave the last screen it decorated; every screen is decorated
+// alike, so later screens are placed with the right frame from the start.
+QMargins &lastFrame()
 {
-    QScreen *desktop = QGuiApplication::primaryScreen();
-    if (!desktop)
+    static QMargins frame;
+    return frame;
+}
+
+} // namespace
+
+void Screen::placeOnFirstShow()
+{
+    placeFrame(lastFrame());
+    awaitingFrame_ = true;
+}
+
+void Screen::placeFrame(const QMargins &frame)
+{
+    const QScreen *target = screen();
+    if (!target)
         return;
-    const QRect area = desktop->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    // A window's position is that of its frame.
+    move(firstPlacement(target->availableGeometry(), frame, size()));
+}
+
+bool Screen::event(QEvent *event)
+{
+    // The native window exists from the show on; its frame is known when it is first exposed.
+    if (event->type() == QEvent::Show && awaitingFrame_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+    return QWidget::event(event);
+}
+
+bool Screen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (awaitingFrame_ && watched == windowHandle() && event->type() == QEvent::Expose
+        && windowHandle()->isExposed()) {
+        awaitingFrame_ = false;
+        windowHandle()->removeEventFilter(this);
+        const QMargins frame = windowHandle()->frameMargins();
+        if (frame != lastFrame()) {
+            lastFrame() = frame;
+            placeFrame(frame);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Screen::printLine(const QString &text)

@@ -23,7 +23,9 @@ public:
     // Runs once, after the controls exist and before the window is first shown.
     virtual void load() {}
 
-    void centreOnDesktop();
+    // Centred on the screen it opens on, its title bar kept inside the available area;
+    // called once, before the first show. Later shows keep the place it was left at.
+    void placeOnFirstShow();
 
     template <class T = QWidget> T *control(const QString &name) const
     {
@@ -75,6 +77,8 @@ protected:
     // The title screen closes without a question; all others ask.
     virtual bool asksExitConfirmation() const { return true; }
 
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -84,6 +88,7 @@ protected:
 
 private:
     void forgetPrinted();
+    void placeFrame(const QMargins &frame);
 
     ScreenId id_;
     std::vector<Shape *> frames_;
@@ -92,6 +97,7 @@ private:
     int printY_ = 0;      // where the next background line goes
     int printedTop_ = 0;  // where the first line still on the window stands
     bool wasHidden_ = false;
+    bool awaitingFrame_ = false; // placed before the window manager's frame was known
 };
 
 // Window background colours of the design.

@@ -1,5 +1,6 @@
 // The controls the screens are built from, as the screens rely on them.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -126,6 +127,64 @@ TEST_F(ControlsTest, AWrittenTextIsKeptWholeWhileTypedTextKeepsItsLimit)
         box.insert(longText); // what a paste does
         EXPECT_EQ(box.text().size(), TextBox::kTypedLimit) << "the learner's limit is back";
     }
+}
+
+TEST_F(ControlsTest, TabAndShiftTabLeaveAMultiLineBoxWhileEnterBreaksTheLine)
+{
+    auto *before = new TextBox(&window);
+    auto *multi = new MultiLineTextBox(&window);
+    auto *after = new TextBox(&window);
+    for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(multi),
+                       static_cast<QWidget *>(after)})
+        w->show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    multi->setFocus();
+    QTest::keyClicks(multi, QStringLiteral("26.625"));
+    QTest::keyClick(multi, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    multi->setFocus();
+    QTest::keyClick(multi, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    multi->setFocus();
+    QTest::keyClick(multi, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), multi);
+    EXPECT_EQ(boxText(multi), QStringLiteral("26.625\r\n")) << "no tab typed, the line broken";
+}
+
+struct ButtonKeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+};
+
+TEST_F(ControlsTest, APictureButtonTakesTheFocusAndActsOnSpaceAndEnterLikeAPushButton)
+{
+    const ButtonKeyCase cases[] = {
+        {Qt::Key_Space, Qt::NoModifier, 1},
+        {Qt::Key_Return, Qt::NoModifier, 1},
+        {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_A, Qt::NoModifier, 0},
+    };
+    auto *button = new PictureButton(&window);
+    button->setGeometry(0, 0, 33, 29);
+    button->show();
+    EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(button->focusPolicy() & Qt::ClickFocus);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::TabFocusReason);
+    for (const ButtonKeyCase &c : cases) {
+        SCOPED_TRACE(c.key);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, c.key, c.modifiers);
+        EXPECT_EQ(clicked.count(), c.clicks);
+    }
+    QSignalSpy clicked(button, &QAbstractButton::clicked);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(button, &held);
+    EXPECT_EQ(clicked.count(), 0) << "a held Enter presses once, not again with every repeat";
 }
 
 TEST_F(ControlsTest, APictureIsShownUnscaledFromTheTopLeftAndCutOff)

@@ -294,6 +294,19 @@ TEST_F(Form3Test, ALineBreakTypedIntoTheNumberIsTwoZeroDigits)
     EXPECT_EQ(box("Text2"), " 1 2 0 0");
 }
 
+TEST_F(Form3Test, TabFromTheNumberBoxTypesTheBaseIntoTheBaseBox)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QWidget *number = child(form, "Text1");
+    type(number, "26.625");
+    QTest::keyClick(number, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "16");
+    EXPECT_EQ(box("Text1"), "26.625");
+    EXPECT_EQ(box("Text4"), "16");
+    ok();
+    EXPECT_EQ(box("Text2"), " 1A,A");
+}
+
 // What the rules write into each cell in one run: the texts the cells must keep.
 std::map<QString, QString> cellTexts(const QString &number, const QString &base)
 {

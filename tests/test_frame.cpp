@@ -192,6 +192,106 @@ TEST_F(FrameTest, TheExitQuestionBoxHasNoIconRussianButtonsAndYesAsDefault)
     EXPECT_EQ(error->buttons().front()->text(), QStringLiteral("OK"));
 }
 
+struct BoxCase {
+    Kind kind;
+    const char *title;
+    const char *text;
+};
+
+TEST_F(FrameTest, EveryMessageBoxLeavesRoomForItsWholeTitleBesideTheTitleBarButtons)
+{
+    const BoxCase cases[] = {
+        {Kind::InputError, "Ошибка ввода!", "Введите число!"},
+        {Kind::Step, "Целая часть", "Эх раз, еще раз! "},
+        {Kind::Step, "Первый этап.", "Еще разок! "},
+        {Kind::Step, "Дробная часть", "Умножаем"},
+        {Kind::Step, "Ответ", "Посмотрим!"},
+        {Kind::ExitConfirmation, "Выход.", "Вы уверены?"},
+        // Its text is wider than its title needs: the box is as Qt makes it.
+        {Kind::Step, "Ответ.", "В ответ остатки, обратно порядку их получения."},
+    };
+    Screen *lesson = open(ScreenId::Form3);
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    for (const BoxCase &c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        const QString text = QString::fromUtf8(c.text);
+        const int least = QFontMetrics(titleFont).horizontalAdvance(title) + 110;
+        auto box = dialogs::makeBox({c.kind, title, text}, lesson);
+        const QList<QAbstractButton *> buttons = box->buttons();
+        box->show();
+        EXPECT_GE(box->width(), least);
+        QCoreApplication::postEvent(box.get(), new QEvent(QEvent::LayoutRequest));
+        QCoreApplication::processEvents();
+        EXPECT_GE(box->width(), least) << "Qt sizing the box again keeps the room";
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(box->buttons(), buttons);
+
+        QMessageBox plain(QMessageBox::NoIcon, title, text, QMessageBox::Ok, lesson);
+        plain.show();
+        if (plain.width() >= least)
+            EXPECT_EQ(box->width(), plain.width()) << "a box wide enough already stays as it is";
+        else
+            EXPECT_GT(box->width(), plain.width()) << "wider than Qt makes it for its text";
+        // Qt's guess of a window frame not yet known may differ by a pixel or two.
+        EXPECT_LE(std::abs(box->geometry().center().x() - plain.geometry().center().x()), 4)
+            << "centred on its screen as Qt centres any box";
+        plain.close();
+        box->close();
+    }
+}
+
+struct MinimisedCase {
+    Qt::WindowStates before;
+    Qt::WindowStates after;
+};
+
+TEST_F(FrameTest, AMinimisedScreenShownAgainIsRestoredKeepingItsMaximisedState)
+{
+    const MinimisedCase cases[] = {
+        {Qt::WindowMinimized, Qt::WindowNoState},
+        {Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+    };
+    Screen *hub = contents();
+    press(child<Label>(hub, "Label40"));
+    Screen *test = screen(ScreenId::Form6);
+    press(child<Label>(test, "Label32"));
+    for (const MinimisedCase &c : cases) {
+        SCOPED_TRACE(int(c.before));
+        // The finish shows the first lesson while the learner has it minimised.
+        press(child<Label>(test, "Label6"));
+        Screen *lesson = screen(ScreenId::Form2);
+        ASSERT_NE(lesson, nullptr);
+        lesson->setWindowState(c.before);
+        press(child<Label>(test, "Label6"));
+        EXPECT_EQ(lesson->windowState() & ~Qt::WindowActive, c.after);
+        EXPECT_TRUE(lesson->isVisible());
+    }
+}
+
+TEST_F(FrameTest, EveryReturnButtonIsReachedByTabAmongTheBoxesAndPressedBySpace)
+{
+    Screen *hub = contents();
+    for (const ContentsScreen::Entry &e : ContentsScreen::entries()) {
+        SCOPED_TRACE(screenName(e.opens));
+        press(child<Label>(hub, e.label));
+        Screen *target = screen(e.opens);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(target));
+        auto *back = child<QAbstractButton>(target, e.opens == ScreenId::Form11 ? "Command3"
+                                                                                : "Command1");
+        for (int tabs = 0; tabs < 100 && QApplication::focusWidget() != back; ++tabs) {
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_EQ(qobject_cast<QLabel *>(focus), nullptr) << "a label took the focus";
+            QTest::keyClick(focus ? focus : target, Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), back);
+        QTest::keyClick(back, Qt::Key_Space);
+        EXPECT_FALSE(target->isVisible());
+        EXPECT_TRUE(hub->isVisible());
+    }
+}
+
 TEST_F(FrameTest, AuthorPageShowsContentsBeforeHidingItself)
 {
     Screen *hub = contents();

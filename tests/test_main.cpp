@@ -6,13 +6,14 @@
 
 namespace {
 
-// The headless platform cannot raise windows and says so on every show, and a CI shell has
-// no runtime folder; that is noise.
+// The headless platform cannot raise windows or pass on size limits and says so each time,
+// and a CI shell has no runtime folder; that is noise.
 QtMessageHandler standardHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.contains(QLatin1String("does not support raise()"))
+        || message.contains(QLatin1String("does not support propagateSizeHints()"))
         || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
         return;
     if (standardHandler)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
+# qt6-translations-l10n: Qt's own texts in Russian. xvfb, openbox and the X and XTest
+# libraries: the real-display tests, which start their own X server and window manager.
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-          libboost-dev fonts-liberation2 fonts-dejavu-core fonts-inter)
+          libboost-dev fonts-liberation2 fonts-dejavu-core fonts-inter
+          qt6-translations-l10n xvfb openbox libx11-dev libxtst-dev)
 # The checks of the installed desktop entry and software-centre description.
 packages+=(desktop-file-utils appstream)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer,
