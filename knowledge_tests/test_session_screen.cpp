@@ -1,7 +1,5 @@
 #include "knowledge_tests/test_session_screen.h"
 
-#include <QPixmap>
-
 #include "app/dialogs.h"
 #include "app/fonts.h"
 
