@@ -2,6 +2,7 @@
 // 16) and of two and three digits (which word a string of 0s and 1s codes), on two pages.
 // It stands as "Тест N1" does, in a smaller window.
 #include "knowledge_tests/test1_screen.h"
+#include "knowledge_tests/test3_content.h"
 #include "knowledge_tests/test3_layout.h"
 #include "knowledge_tests/test_screens.h"
 
@@ -16,12 +17,12 @@ const ChoiceTestDescription &description()
     static const ChoiceTestDescription d = [] {
         ChoiceTestDescription own = test1::description();
         own.id = ScreenId::Form8;
+        // Narrower: the instruction label, where the first test has it, reaches beyond the
+        // window's right edge until the learner widens the window.
         own.clientWidth = 10275;
         own.clientHeight = 8730;
         own.pictures = {kPictures.begin(), kPictures.end()};
-        own.keys = {{4, 2, 2, 4, 3}, {2, 2, 2, 3, 4}};
-        // The instruction label's right part lies beyond the window's right edge until the
-        // window is widened.
+        own.rules = kRules;
         own.returnLeft = 0;
         own.returnTop = 8160;
         return own;

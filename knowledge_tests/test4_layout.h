@@ -10,7 +10,6 @@ namespace numsys::test4 {
 // The boxes of a row, by index: 1 the answer box, 2 and 3 the expected answers of the
 // question the row asks on page 1 and on page 2.
 inline constexpr int kBoxesPerRow = 3;
-inline constexpr int kPages = 2;
 
 struct RowPlace {
     int top; // of the row's boxes and of its ok label
@@ -47,7 +46,6 @@ inline constexpr std::array<QuestionPicturePlace, 10> kPictures{{
 inline constexpr QuestionPicturePlace kExample{"test4_example.jpg", {840, 360, 9135, 7935}, true};
 
 inline constexpr int kClientWidth = 11070, kClientHeight = 8955;
-inline constexpr int kOkSize = 255;
 inline constexpr int kMarkLeft = 240, kMarkWidth = 495, kMarkHeight = 615;
 inline constexpr TwipsPlace kScore{9720, 3600, 555, 555};
 inline constexpr TwipsPlace kCounter{9600, 5040, 375, 375};

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "knowledge_tests/choice_test.h"
+#include "knowledge_tests/test_session.h"
 #include "tests/test_screen_fixture.h"
 
 namespace numsys::testing {
@@ -39,9 +39,10 @@ TEST(NextScore, RaisesEveryScoreWhoseWrittenTextReadsBackAsANumber)
     cases.insert(cases.end(), std::begin(kScores), std::end(kScores));
     for (const ScoreCase &c : cases) {
         SCOPED_TRACE(c.typed);
-        const std::optional<QString> written = nextScore(QString::fromUtf8(c.typed));
+        const std::optional<std::u16string> written =
+            nextScore(QString::fromUtf8(c.typed).toStdU16String());
         if (c.written)
-            EXPECT_EQ(written, QString::fromUtf8(c.written));
+            EXPECT_EQ(written, QString::fromUtf8(c.written).toStdU16String());
         else
             EXPECT_EQ(written, std::nullopt);
     }
@@ -70,25 +71,6 @@ void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }
 class ScoreBox : public TestScreenTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
     ScreenId testId() const override { return GetParam().id; }
-
-    // Everything the learner can see of every control, the score box aside.
-    using Look = std::tuple<bool, bool, QString, QColor>; // shown, enabled, text, colour
-    std::map<QString, Look> looks()
-    {
-        std::map<QString, Look> all;
-        for (QWidget *w : test()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (w->objectName() == QLatin1String("Text7"))
-                continue;
-            QString text;
-            QColor colour;
-            if (auto *edit = qobject_cast<QLineEdit *>(w))
-                text = edit->text();
-            else if (auto *l = qobject_cast<Label *>(w))
-                text = l->text(), colour = l->backColor();
-            all[w->objectName()] = {shownOn(w), w->isEnabled(), text, colour};
-        }
-        return all;
-    }
 };
 
 TEST_P(ScoreBox, ARightAnswerRaisesTheScoreOrIsRefusedLeavingEverythingAsItWas)
@@ -98,7 +80,7 @@ TEST_P(ScoreBox, ARightAnswerRaisesTheScoreOrIsRefusedLeavingEverythingAsItWas)
         messages.clear();
         retypeScore(QString::fromUtf8(c.typed));
         type(box(2, GetParam().box2), QString::fromUtf8(GetParam().answer2));
-        const auto before = looks();
+        const auto before = looks(QStringLiteral("Text7"));
         press(ok(2));
         if (c.written) {
             EXPECT_TRUE(messages.empty());
@@ -115,7 +97,7 @@ TEST_P(ScoreBox, ARightAnswerRaisesTheScoreOrIsRefusedLeavingEverythingAsItWas)
             EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка ввода!"));
             EXPECT_EQ(messages[0].text, kLimitMessage);
             EXPECT_EQ(score(), QString::fromUtf8(c.typed)) << "left for the learner to correct";
-            EXPECT_EQ(looks(), before) << "the row stays open with its answer, nothing else moves";
+            EXPECT_EQ(looks(QStringLiteral("Text7")), before) << "the row stays open with its answer, nothing else moves";
 
             // Corrected, the same answer counts with one more press.
             retypeScore(QStringLiteral("4"));

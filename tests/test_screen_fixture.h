@@ -2,6 +2,9 @@
 // What every test of a test screen reads and does: its rows, marks and pictures, the
 // counters, answering a row, the page shown and the states of the page flow.
 #include <QLineEdit>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "tests/screen_fixture.h"
 
@@ -47,6 +50,34 @@ protected:
     }
     void pressLabel(const char *name) { press(label(name)); }
     void back() { click(control<QAbstractButton>(QStringLiteral("Command1"))); }
+
+    // What the learner can see of every named control but the one left out.
+    using Look = std::tuple<bool, bool, QString, QColor>; // shown, enabled, text, colour
+    std::map<QString, Look> looks(const QString &except = {})
+    {
+        std::map<QString, Look> all;
+        for (QWidget *w : test()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!except.isEmpty() && w->objectName() == except)
+                continue;
+            QString text;
+            QColor colour;
+            if (auto *edit = qobject_cast<QLineEdit *>(w))
+                text = edit->text();
+            else if (auto *l = qobject_cast<Label *>(w))
+                text = l->text(), colour = l->backColor();
+            all[w->objectName()] = {shownOn(w), w->isEnabled(), text, colour};
+        }
+        return all;
+    }
+    static std::set<QString> changed(const std::map<QString, Look> &before,
+                                     const std::map<QString, Look> &after)
+    {
+        std::set<QString> names;
+        for (const auto &[name, look] : after)
+            if (!before.count(name) || before.at(name) != look)
+                names.insert(name);
+        return names;
+    }
 
     // 1 or 2 when exactly that page's five pictures are shown, 0 otherwise.
     int shownPage()

@@ -1,118 +1,22 @@
-// "Тест N4", typed answers: the expected answers against the arithmetic of their questions,
-// the exact comparison, and the screen: accepting, judging on the page the answered counter
-// points at, revealing a right expected answer, the score, the page flow and the example.
+// "Тест N4", typed answers, on its screen: where its controls stand, the expected answers
+// written hidden and shown beside a right answer only, and the example label that shows the
+// worked solution over the rows and hides it again. Its rules are the session's, and its
+// flow is played with every other test screen's.
 #include <QLineEdit>
 #include <QPixmap>
 #include <functional>
 #include <string>
 
-#include "knowledge_tests/test4_answers.h"
+#include "knowledge_tests/test4_content.h"
 #include "tests/test_screen_fixture.h"
-#include "tests/utf8.h"
 
 namespace numsys::testing {
 namespace {
 
-using test4::kExpectedAnswers;
-
-std::u16string joined(const std::vector<int> &numbers)
-{
-    std::u16string text;
-    for (int n : numbers) {
-        if (!text.empty())
-            text += u", ";
-        for (char c : std::to_string(n))
-            text += char16_t(c);
-    }
-    return text;
-}
-
-// Bases in which the number's last digit is the given one, ascending.
-std::u16string basesEndingIn(int number, int digit)
-{
-    std::vector<int> bases;
-    for (int b = 2; b <= number; ++b)
-        if (number % b == digit)
-            bases.push_back(b);
-    return joined(bases);
-}
-
-// Numbers up to the bound whose base-p form ends in the two digits given.
-std::u16string numbersEndingIn(int bound, int base, int tens, int units)
-{
-    std::vector<int> numbers;
-    for (int n = 0; n <= bound; ++n)
-        if (n % (base * base) == tens * base + units)
-            numbers.push_back(n);
-    return joined(numbers);
-}
-
-// The base in which the digit string stands for the number.
-std::u16string baseWriting(int number, const std::string &digits)
-{
-    std::vector<int> bases;
-    for (int b = 2; b <= number; ++b) {
-        long long value = 0;
-        bool fits = true;
-        for (char d : digits) {
-            fits = fits && d - '0' < b;
-            value = value * b + (d - '0');
-        }
-        if (fits && value == number)
-            bases.push_back(b);
-    }
-    return joined(bases);
-}
-
-TEST(Test4Answers, EachExpectedAnswerIsWhatItsQuestionAsksFor)
-{
-    const std::u16string byArithmetic[2][5] = {
-        {basesEndingIn(40, 4), baseWriting(25, "100"), basesEndingIn(27, 3),
-         numbersEndingIn(26, 3, 2, 2), numbersEndingIn(30, 4, 3, 1)},
-        {basesEndingIn(22, 4), baseWriting(12, "110"), basesEndingIn(39, 3),
-         basesEndingIn(29, 5), baseWriting(129, "1004")},
-    };
-    for (int page = 0; page < 2; ++page)
-        for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(utf8(kExpectedAnswers[size_t(page)][size_t(row)]), utf8(byArithmetic[page][row]))
-                << "page " << page + 1 << ", row " << row + 1;
-}
-
-TEST(Test4Answers, OnlyTheVeryTextExpectedIsRight)
-{
-    struct Case {
-        std::u16string_view answer, expected;
-        bool right;
-    };
-    const Case cases[] = {
-        {u"6, 9, 12, 18, 36", u"6, 9, 12, 18, 36", true},
-        {u"6,9,12,18,36", u"6, 9, 12, 18, 36", false},
-        {u"6, 9, 12, 18, 36 ", u"6, 9, 12, 18, 36", false},
-        {u" 6, 9, 12, 18, 36", u"6, 9, 12, 18, 36", false},
-        {u"36, 18, 12, 9, 6", u"6, 9, 12, 18, 36", false},
-        {u"6, 9, 12, 18, 36.", u"6, 9, 12, 18, 36", false},
-        {u"5.0", u"5", false},
-        {u"05", u"5", false},
-        {u"пять", u"ПЯТЬ", false},
-        {u" ", u"5", false},
-        {u"5", u"", false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(test4::isRightAnswer(c.answer, c.expected), c.right)
-            << "\"" << utf8(c.answer) << "\" for \"" << utf8(c.expected) << "\"";
-}
-
-TEST(Test4Answers, TheCounterPicksTheKeyPageAndTheToggleCountThePicture)
-{
-    for (int answered = 1; answered <= 10; ++answered)
-        EXPECT_EQ(test4::keyPage(answered), answered <= 5 ? 1 : 2) << answered;
-    for (int toggles = 1; toggles <= 6; ++toggles)
-        EXPECT_EQ(test4::exampleShown(toggles), toggles % 2 == 0) << toggles;
-}
-
 QString expected(int page, int row)
 {
-    return QString::fromStdU16String(std::u16string(kExpectedAnswers[size_t(page - 1)][size_t(row - 1)]));
+    const std::u16string_view e = test4::kRules.expected[size_t(page - 1)][size_t(row - 1)];
+    return QString::fromUtf16(e.data(), qsizetype(e.size()));
 }
 
 class ShortAnswerTest : public TestScreenTest {
@@ -229,23 +133,6 @@ TEST_F(ShortAnswerTest, ControlsStandWhereTheScreenPutsThem)
     EXPECT_EQ(child<QLineEdit>(s, "Text7")->font().pointSizeF(), 18);
 }
 
-TEST_F(ShortAnswerTest, AnEmptyAnswerBoxMakesItsOkLabelDoNothing)
-{
-    type(box(4, 1), QStringLiteral("8, 17, 26"));
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
-        press(ok(1), b);
-        EXPECT_TRUE(ok(1)->isEnabled());
-        EXPECT_FALSE(shownOn(mark(1)));
-        EXPECT_EQ(counter(), QStringLiteral("0"));
-    }
-    EXPECT_EQ(box(4, 1)->text(), QStringLiteral("8, 17, 26")) << "nothing is emptied";
-    press(ok(4), Qt::MiddleButton);
-    EXPECT_FALSE(ok(4)->isEnabled());
-    EXPECT_EQ(colour(mark(4)), kGreen);
-    EXPECT_EQ(counter(), QStringLiteral(" 1"));
-    EXPECT_TRUE(messages.empty());
-}
-
 TEST_F(ShortAnswerTest, JudgesTheTypedTextExactlyAndRevealsOnlyARightAnswer)
 {
     struct Case {
@@ -280,216 +167,6 @@ TEST_F(ShortAnswerTest, JudgesTheTypedTextExactlyAndRevealsOnlyARightAnswer)
         EXPECT_TRUE(messages.empty());
         nav().destroyAll();
     }
-}
-
-TEST_F(ShortAnswerTest, AnAnsweredRowIgnoresItsOkLabel)
-{
-    answer(2, QStringLiteral("7"));
-    box(2, 1)->clear();
-    type(box(2, 1), QStringLiteral("5"));
-    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        press(ok(2), b);
-    EXPECT_EQ(counter(), QStringLiteral(" 1"));
-    EXPECT_EQ(score(), QStringLiteral("0"));
-    EXPECT_EQ(colour(mark(2)), kRed);
-}
-
-TEST_F(ShortAnswerTest, TenRightAnswersScoreTenAcrossBothPages)
-{
-    for (int row = 1; row <= 5; ++row)
-        answer(row, expected(1, row));
-    EXPECT_EQ(score(), QStringLiteral(" 5"));
-    pressLabel("Label32");
-    for (int row = 1; row <= 5; ++row) {
-        answer(row, expected(2, row));
-        EXPECT_EQ(colour(mark(row)), kGreen) << row;
-        EXPECT_TRUE(shownOn(box(row, 3))) << row;
-        EXPECT_EQ(box(row, 3)->text(), expected(2, row));
-    }
-    EXPECT_EQ(score(), QStringLiteral(" 10"));
-    EXPECT_EQ(counter(), QStringLiteral(" 10"));
-}
-
-TEST_F(ShortAnswerTest, ContinueSetsTheCounterToFiveAndJudgesOnPageTwo)
-{
-    answer(1, expected(1, 1));
-    answer(3, QStringLiteral("x"));
-    answer(5, expected(1, 5));
-    pressLabel("Label32");
-    expectRowsOpen();
-    EXPECT_EQ(counter(), QStringLiteral(" 5"));
-    EXPECT_EQ(score(), QStringLiteral(" 2"));
-    for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(box(r, 2)->text(), QString()) << "the first page's answers are gone";
-        EXPECT_EQ(box(r, 3)->text(), expected(2, r));
-    }
-    answer(2, expected(1, 2));
-    EXPECT_EQ(counter(), QStringLiteral(" 6"));
-    EXPECT_EQ(colour(mark(2)), kRed) << "the page-1 answer is wrong on page 2";
-    answer(3, expected(2, 3));
-    EXPECT_EQ(colour(mark(3)), kGreen);
-    EXPECT_TRUE(shownOn(box(3, 3)));
-    EXPECT_FALSE(shownOn(box(3, 2)));
-    for (int other : {1, 4, 5})
-        EXPECT_FALSE(shownOn(mark(other))) << other;
-    EXPECT_EQ(score(), QStringLiteral(" 3"));
-}
-
-TEST_F(ShortAnswerTest, TheKeyPageFollowsTheCounterNotThePicturesShown)
-{
-    struct Case {
-        const char *counterBefore;
-        int page; // whose expected answer row 2 gets
-        bool right;
-    };
-    const Case cases[] = {
-        {"0", 1, true}, {" 4", 1, true}, {" 4", 2, false}, {" 5", 2, true}, {" 5", 1, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.counterBefore << " / page " << c.page);
-        test()->setTextOf(QStringLiteral("Text6"), QString::fromUtf8(c.counterBefore));
-        answer(2, expected(c.page, 2));
-        EXPECT_EQ(colour(mark(2)), c.right ? kGreen : kRed);
-        EXPECT_EQ(shownOn(box(2, c.page + 1)), c.right);
-        EXPECT_EQ(shownPage(), 1);
-        nav().destroyAll();
-    }
-}
-
-TEST_F(ShortAnswerTest, AScoreTypedByTheLearnerIsReadAtTheNextRightAnswer)
-{
-    struct Case {
-        const char *typed;
-        const char *after;
-    };
-    const Case cases[] = {
-        {"7", " 8"}, {"abc", " 1"}, {"", " 1"}, {"16 apples", " 17"}, {"-3", "-2"},
-        {"1.5E308", " 1.5E+308"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed);
-        retypeScore(QString::fromUtf8(c.typed));
-        answer(4, QStringLiteral("8"));
-        EXPECT_EQ(score(), QString::fromUtf8(c.typed)) << "a wrong answer does not read the score";
-        answer(2, expected(1, 2));
-        EXPECT_EQ(score(), QString::fromUtf8(c.after));
-        EXPECT_TRUE(messages.empty());
-        nav().destroyAll();
-    }
-}
-
-TEST_F(ShortAnswerTest, AScoreBeyondTheDoubleRangeIsRefusedAndTheRowStaysOpen)
-{
-    for (const char *typed : {"1E400", "-2e999"}) {
-        SCOPED_TRACE(typed);
-        messages.clear();
-        retypeScore(QString::fromUtf8(typed));
-        answer(3, expected(1, 3));
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].kind, dialogs::Kind::InputError);
-        EXPECT_EQ(messages[0].title, QStringLiteral("Ошибка ввода!"));
-        EXPECT_EQ(messages[0].text,
-                  QStringLiteral("В поле счёта должно быть число, не превышающее по модулю примерно 1,8·10^308."));
-        EXPECT_TRUE(ok(3)->isEnabled());
-        EXPECT_FALSE(shownOn(mark(3)));
-        EXPECT_FALSE(shownOn(box(3, 2)));
-        EXPECT_EQ(counter(), QStringLiteral("0"));
-        EXPECT_EQ(box(3, 1)->text(), expected(1, 3)) << "kept for a second try";
-        EXPECT_EQ(score(), QString::fromUtf8(typed)) << "left for the learner to correct";
-
-        answer(1, QStringLiteral("6"));
-        EXPECT_EQ(colour(mark(1)), kRed) << "a wrong answer does not read the score";
-        EXPECT_EQ(messages.size(), 1u);
-        retypeScore(QStringLiteral("4"));
-        press(ok(3));
-        EXPECT_EQ(score(), QStringLiteral(" 5"));
-        EXPECT_EQ(colour(mark(3)), kGreen);
-        EXPECT_EQ(counter(), QStringLiteral(" 2"));
-        nav().destroyAll();
-    }
-}
-
-TEST_F(ShortAnswerTest, FinishPutsTheFirstPageBackForANewAttempt)
-{
-    answer(1, expected(1, 1));
-    pressLabel("Label32");
-    answer(2, expected(2, 2));
-    answer(4, QStringLiteral("x"));
-    pressLabel("Label6");
-    expectState(State::C);
-    expectRowsOpen();
-    expectAnswersWritten();
-    EXPECT_EQ(score(), QStringLiteral("0"));
-    EXPECT_EQ(counter(), QStringLiteral("0"));
-    EXPECT_TRUE(test()->isVisible()) << "the test stays open behind the lesson";
-    EXPECT_TRUE(shown(ScreenId::Form2));
-    EXPECT_TRUE(messages.empty());
-
-    answer(1, expected(1, 1));
-    EXPECT_EQ(colour(mark(1)), kGreen) << "the first page's answers count again";
-    EXPECT_TRUE(shownOn(box(1, 2)));
-    EXPECT_EQ(score(), QStringLiteral(" 1"));
-}
-
-TEST_F(ShortAnswerTest, ReturnHidesTheTestShowsTheContentsAndResetsTheTest)
-{
-    answer(1, expected(1, 1));
-    answer(3, QStringLiteral("x"));
-    pressExampleLabel();
-    back();
-    EXPECT_FALSE(test()->isVisible());
-    EXPECT_TRUE(shown(ScreenId::Form10));
-    expectRowsOpen();
-    expectAnswersWritten();
-    EXPECT_EQ(score(), QStringLiteral("0"));
-    EXPECT_EQ(counter(), QStringLiteral("0"));
-    EXPECT_EQ(toggles(), QStringLiteral("1"));
-    EXPECT_FALSE(shownOn(example()));
-    expectState(State::A);
-    open(ScreenId::Form9);
-    answer(1, expected(1, 1));
-    EXPECT_EQ(colour(mark(1)), kGreen);
-}
-
-TEST_F(ShortAnswerTest, PageFlowRunsThroughStatesAToD)
-{
-    back(); // A -> A
-    open(ScreenId::Form9);
-    expectState(State::A);
-
-    pressLabel("Label32"); // A -> B
-    expectState(State::B);
-    pressLabel("Label6"); // B -> C
-    expectState(State::C);
-    click(child<QAbstractButton>(screen(ScreenId::Form2), "Command1"));
-    EXPECT_FALSE(shown(ScreenId::Form2));
-    EXPECT_TRUE(test()->isVisible()) << "the lesson's return hides only the lesson";
-    pressLabel("Label6"); // C -> C
-    expectState(State::C);
-    EXPECT_TRUE(shown(ScreenId::Form2));
-
-    back(); // C -> D
-    EXPECT_FALSE(test()->isVisible());
-    open(ScreenId::Form9);
-    expectState(State::D);
-    back(); // D -> D
-    open(ScreenId::Form9);
-    expectState(State::D);
-    expectRowsOpen();
-}
-
-TEST_F(ShortAnswerTest, ReturnFromPageTwoLeavesNeitherLabelAndJudgesOnPageOne)
-{
-    pressLabel("Label32");
-    answer(3, expected(2, 3));
-    back(); // B -> D
-    open(ScreenId::Form9);
-    expectState(State::D);
-    expectRowsOpen();
-    expectAnswersWritten();
-    EXPECT_EQ(score(), QStringLiteral("0"));
-    answer(3, expected(1, 3));
-    EXPECT_EQ(colour(mark(3)), kGreen);
 }
 
 TEST_F(ShortAnswerTest, TheExampleLabelTogglesTheWorkedSolutionOverTheRows)

@@ -1,6 +1,7 @@
-// "Тест N5": one page of five colour-code questions on the multiple-choice engine, the help
-// button with its hidden toggle counter and the hint picture, the return to the contents.
-#include <QEvent>
+// "Тест N5" on its screen: one page of five colour-code questions without page labels, where
+// its controls stand, its pictures, and the help button that switches the hint in front of
+// the first question. Its rules are the session's, and its flow is played with every other
+// test screen's.
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -9,42 +10,12 @@
 
 #include "app/twips.h"
 #include "knowledge_tests/test5_layout.h"
-#include "knowledge_tests/test5_screen.h"
 #include "tests/test_screen_fixture.h"
 
 namespace numsys::testing {
 namespace {
 
-// The answer key of "Тест N5", rows 1 to 5.
-constexpr int kKey[5] = {2, 1, 1, 2, 4};
-const char *const kOkLabels[5] = {"Label31", "Label2", "Label3", "Label4", "Label5"};
-
-const QColor kRed{250, 0, 0};
-const QColor kGreen{0, 250, 0};
-
 std::string name(const QString &text) { return text.toStdString(); }
-
-TEST(HelpPress, CountsUpAndShowsTheHintWhileTheCountIsOdd)
-{
-    struct Case {
-        const char *before;
-        const char *after;
-        bool shown;
-    };
-    const Case cases[] = {
-        {"0", " 1", true},    {" 1", " 2", false}, {" 2", " 3", true},
-        {" 99", " 100", false}, {"", " 1", true},  {"abc", " 1", true},
-        {"-1", " 0", false},  {"-2", "-1", false}, {"1.5", " 2.5", false},
-        // Only the program writes the counter; a reading beyond the double range starts over.
-        {"1E400", " 1", true}, {"-1e999", " 1", true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.before);
-        const test5::HelpPress p = test5::pressHelp(QString::fromUtf8(c.before));
-        EXPECT_EQ(name(p.counter), c.after);
-        EXPECT_EQ(p.hintShown, c.shown);
-    }
-}
 
 class Test5 : public TestScreenTest {
 protected:
@@ -126,123 +97,6 @@ TEST_F(Test5, EveryPictureIsLoadedAtItsSize)
     EXPECT_EQ(child<PictureButton>(s, "Command1")->upPicture().size(), QSize(30, 30));
 }
 
-TEST_F(Test5, JudgesEveryOptionOfEveryRowAgainstTheKey)
-{
-    for (int option = 1; option <= 4; ++option) {
-        SCOPED_TRACE(option);
-        int right = 0;
-        for (int row = 1; row <= 5; ++row) {
-            answer(row, option);
-            const bool isKey = kKey[row - 1] == option;
-            right += isKey;
-            EXPECT_FALSE(ok(row)->isEnabled());
-            EXPECT_TRUE(shownOn(mark(row)));
-            EXPECT_EQ(colour(mark(row)), isKey ? kGreen : kRed) << "row " << row;
-        }
-        EXPECT_EQ(text("Text6"), QStringLiteral(" 5"));
-        EXPECT_EQ(text("Text7"), right ? QStringLiteral(" %1").arg(right) : QStringLiteral("0"));
-        nav().destroyAll();
-    }
-}
-
-TEST_F(Test5, AllKeyedAnswersScoreFiveAndCloseEveryRow)
-{
-    for (int row = 1; row <= 5; ++row)
-        answer(row, kKey[row - 1], row == 3 ? QStringLiteral(" ") : QStringLiteral("x"));
-    EXPECT_EQ(text("Text7"), QStringLiteral(" 5"));
-    for (int row = 1; row <= 5; ++row) {
-        const QString before = box(row, 1)->text();
-        type(box(row, 1), QStringLiteral("y"));
-        press(ok(row), Qt::RightButton);
-        EXPECT_FALSE(ok(row)->isEnabled());
-        EXPECT_EQ(box(row, 1)->text(), before + QStringLiteral("y")) << "two boxes now, yet nothing is emptied";
-    }
-    EXPECT_EQ(text("Text6"), QStringLiteral(" 5")) << "answered rows ignore their ok labels";
-    EXPECT_EQ(text("Text7"), QStringLiteral(" 5"));
-}
-
-struct FillCase {
-    const char *what;
-    std::vector<std::pair<int, QString>> fills; // option, text
-    bool accepted;
-};
-
-TEST_F(Test5, AcceptsARowOnlyWhenExactlyOneBoxIsFilled)
-{
-    const FillCase cases[] = {
-        {"nothing", {}, false},
-        {"a single blank", {{3, " "}}, true},
-        {"two boxes", {{1, "x"}, {4, " "}}, false},
-        {"all four", {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}}, false},
-    };
-    for (const FillCase &c : cases) {
-        for (int row = 1; row <= 5; ++row) {
-            SCOPED_TRACE(::testing::Message() << c.what << ", row " << row);
-            for (const auto &[option, typed] : c.fills)
-                type(box(row, option), typed);
-            press(ok(row), Qt::MiddleButton);
-            EXPECT_EQ(ok(row)->isEnabled(), !c.accepted);
-            EXPECT_EQ(shownOn(mark(row)), c.accepted);
-            EXPECT_EQ(text("Text6"), c.accepted ? QStringLiteral(" 1") : QStringLiteral("0"));
-            for (int k = 1; k <= 4; ++k) {
-                QString kept;
-                for (const auto &[option, typed] : c.fills)
-                    if (c.accepted && option == k)
-                        kept = typed;
-                EXPECT_EQ(box(row, k)->text(), kept) << "box " << k;
-            }
-            nav().destroyAll();
-        }
-    }
-    EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(Test5, TheScoreBoxIsReadAtTheNextRightAnswer)
-{
-    struct Case {
-        const char *typed;
-        const char *after;
-    };
-    const Case cases[] = {{"3", " 4"}, {"abc", " 1"}, {"2,5", " 3"}, {"-7", "-6"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed);
-        retypeScore(QString::fromUtf8(c.typed));
-        answer(2, 3);
-        EXPECT_EQ(text("Text7"), QString::fromUtf8(c.typed)) << "a wrong answer leaves it";
-        answer(1, 2);
-        EXPECT_EQ(text("Text7"), QString::fromUtf8(c.after));
-        nav().destroyAll();
-    }
-    EXPECT_TRUE(messages.empty());
-
-    retypeScore(QStringLiteral("1E400"));
-    answer(4, 2);
-    ASSERT_EQ(messages.size(), 1u) << "a score beyond the double range is refused";
-    EXPECT_EQ(messages[0].kind, dialogs::Kind::InputError);
-    EXPECT_TRUE(ok(4)->isEnabled());
-    EXPECT_EQ(box(4, 2)->text(), QStringLiteral("x")) << "the answer is kept";
-    EXPECT_EQ(text("Text6"), QStringLiteral("0"));
-}
-
-TEST_F(Test5, OnlyAnAnswerBeforeTheSixthIsJudgedAgainstTheKey)
-{
-    struct Case {
-        const char *counterBefore;
-        const char *after;
-        bool right;
-    };
-    const Case cases[] = {{"0", " 1", true}, {" 4", " 5", true}, {" 5", " 6", false}, {"x", " 1", true}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.counterBefore);
-        test()->setTextOf(QStringLiteral("Text6"), QString::fromUtf8(c.counterBefore));
-        answer(5, 4);
-        EXPECT_EQ(text("Text6"), QString::fromUtf8(c.after));
-        EXPECT_EQ(colour(mark(5)), c.right ? kGreen : kRed);
-        EXPECT_EQ(text("Text7"), c.right ? QStringLiteral(" 1") : QStringLiteral("0"));
-        nav().destroyAll();
-    }
-}
-
 TEST_F(Test5, TheHelpButtonSwitchesTheHintOnEveryPress)
 {
     Screen *s = test();
@@ -274,48 +128,6 @@ TEST_F(Test5, TheHintStandsInFrontOfTheFirstQuestionAndItsBoxes)
     EXPECT_EQ(s->childAt(box1->geometry().bottomLeft() + QPoint(3, -1)), box1) << "only the upper part is covered";
     help();
     EXPECT_EQ(s->childAt(inFirstPicture), picture(1));
-}
-
-// Records, in order, the contents screen being shown and the test being hidden.
-class NavigationLog : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
-            if (event->type() == QEvent::Show)
-                steps.push_back("show " + watched->objectName().toStdString());
-            else if (event->type() == QEvent::Hide)
-                steps.push_back("hide " + watched->objectName().toStdString());
-        }
-        return false;
-    }
-    std::vector<std::string> steps;
-};
-
-TEST_F(Test5, ReturnShowsTheContentsThenHidesTheTestAndResetsIt)
-{
-    answer(1, 2);
-    answer(3, 4);
-    retypeScore(QStringLiteral("9"));
-    help();
-    type(box(5, 1), QStringLiteral("z"));
-
-    NavigationLog log;
-    qApp->installEventFilter(&log);
-    back();
-    qApp->removeEventFilter(&log);
-    EXPECT_EQ(log.steps, (std::vector<std::string>{"show Form10", "hide Form14"}));
-    EXPECT_TRUE(shown(ScreenId::Form10));
-    EXPECT_FALSE(test()->isVisible());
-    expectReset();
-
-    open(ScreenId::Form14);
-    expectReset();
-    help();
-    EXPECT_TRUE(shownOn(hint())) << "the first press after a return shows the hint";
-    answer(1, 2);
-    EXPECT_EQ(text("Text7"), QStringLiteral(" 1")) << "a row answered before scores again";
-    EXPECT_EQ(colour(mark(1)), kGreen);
 }
 
 // The pictures as drawn: a white ground with dark text on the three question lines and on

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "knowledge_tests/test4_content.h"
 #include "knowledge_tests/test4_layout.h"
 #include "tools/drawings.h"
 #include "tools/question_drawing.h"
@@ -11,38 +12,11 @@ namespace numsys::tools {
 
 namespace {
 
-// Lines as the pictures break them. Every number in them is decimal: no base to write.
-const std::array<std::vector<const char16_t *>, 10> &questions()
-{
-    static const char16_t *const basesOf = u"Укажите через запятую в порядке возрастания все основания систем";
-    static const char16_t *const numbersUpTo = u"Укажите через запятую в порядке возрастания все десятичные числа,";
-    static const std::array<std::vector<const char16_t *>, 10> q{{
-        {basesOf, u"счисления, в которых запись числа 40 оканчивается на 4."},
-        {u"В системе счисления с некоторым основанием число десятичное 25",
-         u"записывается как 100. Найдите это основание."},
-        {basesOf, u"счисления, в которых запись числа 27 оканчивается на 3."},
-        {numbersUpTo, u"не превосходящие 26, запись которых в троичной системе счисления",
-         u"оканчивается на 22?"},
-        {numbersUpTo, u"не превосходящие 30, запись которых в четверичной системе",
-         u"счисления оканчивается на 31?"},
-        {basesOf, u"счисления, в которых запись числа 22 оканчивается на 4."},
-        {u"В системе счисления с некоторым основанием число 12 записывается в",
-         u"виде 110. Укажите это основание."},
-        {basesOf, u"счисления, в которых запись числа 39 оканчивается на 3."},
-        {basesOf, u"счисления, в которых запись числа 29 оканчивается на 5."},
-        {u"В системе счисления с некоторым основанием десятичное число 129",
-         u"записывается как 1004. Укажите это основание."},
-    }};
-    return q;
-}
-
 // Two or three lines of question and no options, each picture in its box of the row.
 bool drawQuestions(const QDir &out)
 {
-    std::vector<QuestionText> texts;
-    for (const auto &lines : questions())
-        texts.push_back({lines});
-    return drawQuestionPictures(test4::kPictures, nullptr, texts, QuestionStyle{}, out);
+    return drawQuestionPictures(test4::kPictures, nullptr, questionTexts(test4::kQuestions),
+                                QuestionStyle{}, out);
 }
 
 // The worked example: a task like questions 1, 3, 6, 8 and 9, solved by trying the lengths

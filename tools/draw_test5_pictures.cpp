@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "knowledge_tests/test5_content.h"
 #include "knowledge_tests/test5_layout.h"
 #include "tools/drawings.h"
 #include "tools/question_drawing.h"
@@ -13,45 +14,6 @@
 namespace numsys::tools {
 
 namespace {
-
-// Questions 2 to 5 share their lines but for the colour code; question 1 has its own first
-// line and writes the attribute with the digit one in it. Latin letters: bgcolor, body, RGB,
-// web and the codes. The second line continues "где в" of the first and has no quotation
-// marks; only the first and third lines carry quotation marks of their own.
-QuestionText question(const char16_t *first, const char16_t *third,
-                      std::array<const char16_t *, kOptions> options, int width)
-{
-    return {{first,
-             u"кавычках задаются шестнадцатеричные значения интенсивности цветовых компонент в "
-             u"24-битной",
-             third},
-            options,
-            test5::kPictureHeight,
-            width};
-}
-
-const std::array<QuestionText, kQuestionRows> &questions()
-{
-    static const char16_t *const web =
-        u"Для кодирования цвета фона web-страницы используется атрибут bgco1or=\"#XXXXXX\", где в";
-    static const char16_t *const internet =
-        u"Для кодирования цвета фона страницы Интернет используется атрибут bgcolor=\"#XXXXXX\", "
-        u"где в";
-    const auto &w = test5::kPictureWidths;
-    static const std::array<QuestionText, kQuestionRows> q{{
-        question(web, u"RGB-модели. Какой цвет будет у страницы, заданной тэгом <body bgco1or=\"#00FF00\">?",
-                 {u"1) белый", u"2) зеленый", u"3) красный", u"4) синий"}, w[0]),
-        question(internet, u"RGB-модели. Какой цвет будет у страницы, заданной тэгом <body bgcolor=\"#FFFFFF\">?",
-                 {u"1) белый", u"2) зеленый", u"3)красный", u"4) синий"}, w[1]),
-        question(internet, u"RGB-модели. Какой цвет будет у страницы, заданной тэгом <body bgcolor=\"#555555\">?",
-                 {u"1) серый", u"2) зеленый", u"3)красный", u"4) синий"}, w[2]),
-        question(internet, u"RGB-модели. Какой цвет будет у страницы, заданной тэгом <body bgcolor=\"#FFFF00\">?",
-                 {u"1) серый", u"2)желтый", u"3)красный", u"4) синий"}, w[3]),
-        question(internet, u"RGB-модели. Какой цвет будет у страницы, заданной тэгом <body bgcolor=\"#000000\">?",
-                 {u"1) серый", u"2)желтый", u"3) б", u"4) черный"}, w[4]),
-    }};
-    return q;
-}
 
 // Regular sans-serif; each option is written with its own number.
 constexpr QuestionStyle kQuestionStyle{.bold = false, .numberOptions = false};
@@ -113,7 +75,12 @@ bool drawHelp(const QDir &out)
 
 bool drawTest5Pictures(const QDir &out)
 {
-    bool ok = drawQuestionPictures(test5::kPictures, &test5::kRows, questions(), kQuestionStyle, out);
+    std::vector<QuestionText> questions = questionTexts(test5::kQuestions);
+    for (size_t i = 0; i < questions.size(); ++i) {
+        questions[i].width = test5::kPictureWidths[i];
+        questions[i].height = test5::kPictureHeight;
+    }
+    bool ok = drawQuestionPictures(test5::kPictures, &test5::kRows, questions, kQuestionStyle, out);
     ok = drawHint(out) && ok;
     return drawHelp(out) && ok;
 }

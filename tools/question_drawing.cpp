@@ -210,21 +210,31 @@ void place(std::vector<PlacedRun> &into, const SetLine &line, QPointF start)
     }
 }
 
-QString optionLine(int k, const char16_t *value, bool numbered)
+QString toQString(std::u16string_view value)
+{
+    return QString::fromUtf16(value.data(), qsizetype(value.size()));
+}
+
+QString optionLine(int k, std::u16string_view value, bool numbered)
 {
     if (!numbered)
-        return QString::fromUtf16(value);
-    return QStringLiteral("%1) ").arg(k) + QString::fromUtf16(value);
+        return toQString(value);
+    return QStringLiteral("%1) ").arg(k) + toQString(value);
 }
 
 bool sameText(const QuestionText &a, const QuestionText &b)
 {
-    auto same = [](const char16_t *x, const char16_t *y) {
-        return QString::fromUtf16(x ? x : u"") == QString::fromUtf16(y ? y : u"");
-    };
-    return a.height == b.height && a.width == b.width && a.lines.size() == b.lines.size()
-        && std::equal(a.lines.begin(), a.lines.end(), b.lines.begin(), same)
-        && std::equal(a.options.begin(), a.options.end(), b.options.begin(), same);
+    return a.height == b.height && a.width == b.width && a.lines == b.lines
+        && a.options == b.options;
+}
+
+QuestionText linesOf(const QuestionLines &lines)
+{
+    QuestionText question;
+    for (std::u16string_view line : lines)
+        if (!line.empty())
+            question.lines.push_back(line);
+    return question;
 }
 
 // One picture box showing the picture, with the answer boxes of its row.
@@ -272,8 +282,8 @@ struct Picture {
 
 bool questionLinesFit(const Picture &picture, const Type &type)
 {
-    for (const char16_t *text : picture.question->lines)
-        if (kTextLeft + setLine(QString::fromUtf16(text), type).width
+    for (std::u16string_view line : picture.question->lines)
+        if (kTextLeft + setLine(toQString(line), type).width
             > picture.visible().width() - kTextRight)
             return false;
     return true;
@@ -299,8 +309,8 @@ std::optional<std::vector<PlacedRun>> layOut(const Picture &picture, const Type 
                                              const Type &options, const QuestionStyle &style)
 {
     std::vector<SetLine> lines;
-    for (const char16_t *text : picture.question->lines)
-        lines.push_back(setLine(QString::fromUtf16(text), question));
+    for (std::u16string_view line : picture.question->lines)
+        lines.push_back(setLine(toQString(line), question));
     // Whole-pixel baselines keep the strokes of every line crisp.
     qreal spacing = std::round(QFontMetricsF(question.fontOf(Run{})).lineSpacing());
     for (size_t i = 0; i + 1 < lines.size(); ++i)
@@ -402,6 +412,24 @@ std::optional<int> largestSize(int from, Fits fits)
 }
 
 } // namespace
+
+std::vector<QuestionText> questionTexts(std::span<const ChoiceQuestion> questions)
+{
+    std::vector<QuestionText> texts;
+    for (const ChoiceQuestion &q : questions) {
+        texts.push_back(linesOf(q.lines));
+        texts.back().options = q.options;
+    }
+    return texts;
+}
+
+std::vector<QuestionText> questionTexts(std::span<const TypedQuestion> questions)
+{
+    std::vector<QuestionText> texts;
+    for (const TypedQuestion &q : questions)
+        texts.push_back(linesOf(q.lines));
+    return texts;
+}
 
 bool drawQuestionPictures(std::span<const QuestionPicturePlace> places,
                           const std::array<QuestionRowPlace, kQuestionRows> *rows,

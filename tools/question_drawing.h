@@ -19,15 +19,20 @@
 #include <vector>
 
 #include "knowledge_tests/choice_test_layout.h"
+#include "knowledge_tests/test_content.h"
 
 namespace numsys::tools {
 
 struct QuestionText {
-    std::vector<const char16_t *> lines;
-    std::array<const char16_t *, kOptions> options{}; // none on the short-answer test
+    std::vector<std::u16string_view> lines;
+    std::array<std::u16string_view, kOptions> options{}; // none on the short-answer test
     int height = 80; // of the picture
     int width = 580;
 };
+
+// A test's questions as their pictures write them, row by row.
+std::vector<QuestionText> questionTexts(std::span<const ChoiceQuestion> questions);
+std::vector<QuestionText> questionTexts(std::span<const TypedQuestion> questions);
 
 // What a test's question pictures share besides their type sizes.
 struct QuestionStyle {
