@@ -104,7 +104,7 @@ Rgb fractionGroupColour(int t)
     return {component(50 + 40 * t), component(250 - 80 * t), component(100 + 80 * t)};
 }
 
-std::u16string notABitMessage(std::u16string_view character)
+std::u16string notABitMessage(char32_t character)
 {
     return u"Недопустимый символ " + characterName(character)
            + u" в целой части числа! В ней могут быть только цифры 0 и 1.";
@@ -135,14 +135,10 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     const SplitResult split = splitNumber(rules, text, p);
     // Before the point only bits may stand. The integer part holds every character before
     // the one the digit check refused, so the first refused character of the text wins.
-    const std::u16string &integerText = split.number.integerPart;
-    const std::size_t other = integerText.find_first_not_of(u"01");
-    if (other != std::u16string::npos) {
-        const bool pair = other + 1 < integerText.size() && integerText[other] >= 0xD800
-                          && integerText[other] <= 0xDBFF && integerText[other + 1] >= 0xDC00
-                          && integerText[other + 1] <= 0xDFFF;
-        run.failure = refusal(
-            section, notABitMessage(std::u16string_view(integerText).substr(other, pair ? 2 : 1)));
+    const std::u32string &integerPart = split.number.integerPart;
+    if (const std::size_t other = integerPart.find_first_not_of(U"01");
+        other != std::u32string::npos) {
+        run.failure = refusal(section, notABitMessage(integerPart[other]));
         return run;
     }
     if (!split.check.ok) {
@@ -150,8 +146,7 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         return run;
     }
     // One character, a pair of UTF-16 halves included, is one cell.
-    const std::u32string integerPart = characters(split.number.integerPart);
-    const std::u32string fractionPart = characters(split.number.fractionPart);
+    const std::u32string &fractionPart = split.number.fractionPart;
     if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
         run.failure = refusal(section, integerTooLongMessage(section));
         return run;

@@ -76,8 +76,8 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
 std::u16string integerTooLongMessage(BinarySection section);
 std::u16string fractionTooLongMessage(BinarySection section);
 
-// The refusal of a character other than a bit before the point (one UTF-16 unit, or two
-// for a character beyond 16 bits); the digits from 2 up have the digit check's message.
-std::u16string notABitMessage(std::u16string_view character);
+// The refusal of a character other than a bit before the point; the digits from 2 up have
+// the digit check's message.
+std::u16string notABitMessage(char32_t character);
 
 } // namespace numsys::lesson

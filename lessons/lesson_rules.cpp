@@ -44,14 +44,23 @@ CheckResult refusal(std::u16string message, std::span<const std::u16string_view>
     return {false, std::move(message), {boxes.begin(), boxes.end()}};
 }
 
-bool isSeparator(char16_t c)
+bool isSeparator(char32_t c)
 {
-    return c == u'.' || c == u',';
+    return c == U'.' || c == U',';
 }
 
-bool isDecimalDigit(char16_t c)
+bool isDecimalDigit(char32_t c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= U'0' && c <= U'9';
+}
+
+// The UTF-16 units of one character: a pair beyond 16 bits, else one.
+std::u16string unitsOf(char32_t c)
+{
+    if (c < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(c));
+    c -= 0x10000;
+    return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
 }
 
 // Windows-1251 from 0x80 on; 0 marks the one code without a character (0x98).
@@ -185,13 +194,13 @@ CheckResult checkInput(const Variant &rules, std::u16string_view numberText, dou
     return {};
 }
 
-SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p)
+SplitResult splitNumber(const Variant &rules, std::u32string_view characters, double p)
 {
     SplitResult result;
     SplitNumber &number = result.number;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (rules.digitCheck && leadingNumberValue(std::u16string_view(&c, 1)) >= p) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        if (rules.digitCheck && leadingNumberValue(unitsOf(c)) >= p) {
             result.check = refusal(std::u16string(rules.digitMessage), rules.digitFailureBoxes);
             result.refusedAt = i;
             return result;
@@ -210,9 +219,14 @@ SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p
     return result;
 }
 
-std::u16string refusedCharacterMessage(char16_t c)
+SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p)
 {
-    return u"Недопустимый символ " + characterName(std::u16string_view(&c, 1)) + u" в числе!";
+    return splitNumber(rules, characters(text), p);
+}
+
+std::u16string refusedCharacterMessage(char32_t c)
+{
+    return u"Недопустимый символ " + characterName(c) + u" в числе!";
 }
 
 namespace {
@@ -230,14 +244,8 @@ bool showsNothing(char32_t c)
 
 } // namespace
 
-std::u16string characterName(std::u16string_view character)
+std::u16string characterName(char32_t c)
 {
-    if (character.empty())
-        return u"\"\"";
-    char32_t c = character[0];
-    if (character.size() == 2 && c >= 0xD800 && c <= 0xDBFF && character[1] >= 0xDC00
-        && character[1] <= 0xDFFF)
-        c = 0x10000 + ((c - 0xD800) << 10) + (character[1] - 0xDC00);
     switch (c) {
     case U' ':
         return u"(пробел)";
@@ -259,7 +267,7 @@ std::u16string characterName(std::u16string_view character)
             name += static_cast<char16_t>(digit);
         return name + u")";
     }
-    return u"\"" + std::u16string(character) + u"\"";
+    return u"\"" + unitsOf(c) + u"\"";
 }
 
 std::u32string characters(std::u16string_view text)

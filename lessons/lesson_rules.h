@@ -53,27 +53,29 @@ struct CheckResult {
 // the screens with base checks, p < 2 and p > 32.
 CheckResult checkInput(const Variant &rules, std::u16string_view numberText, double p);
 
+// The parts hold characters, so a character beyond 16 bits is one digit like any other.
 struct SplitNumber {
-    std::u16string integerPart;
-    std::u16string fractionPart;
+    std::u32string integerPart;
+    std::u32string fractionPart;
     bool separator = false; // a "." or "," was met; every one of them is dropped
 };
 
 struct SplitResult {
-    CheckResult check;        // a failing digit (or character) check
-    SplitNumber number;       // on failure: what was read before the refused character
-    std::size_t refusedAt = 0; // the refused character's index, on failure
+    CheckResult check;         // a failing digit (or character) check
+    SplitNumber number;        // on failure: what was read before the refused character
+    std::size_t refusedAt = 0; // on failure, how many characters stand before the refused one
 };
 
-// The digit check and number splitting in one pass over the text.
+// The digit check and number splitting in one pass over the text, character by character.
+SplitResult splitNumber(const Variant &rules, std::u32string_view characters, double p);
 SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p);
 
 // The message that refuses a character of the number that cannot be written.
-std::u16string refusedCharacterMessage(char16_t c);
+std::u16string refusedCharacterMessage(char32_t c);
 
-// How a message names one character (one UTF-16 unit, or the two of a character beyond
-// 16 bits): in quotes as typed, or in words or by its code where it would not show.
-std::u16string characterName(std::u16string_view character);
+// How a message names one character: in quotes as typed, or in words or by its code where
+// it would not show.
+std::u16string characterName(char32_t c);
 
 // The characters of a text: a pair of UTF-16 halves is one character, a half without its
 // partner stands alone (and, like every character the code page lacks, reads as "?").
