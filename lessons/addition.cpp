@@ -8,19 +8,6 @@ namespace numsys::lesson {
 
 namespace {
 
-std::u16string number(int n)
-{
-    std::u16string out;
-    for (char c : std::to_string(n))
-        out += static_cast<char16_t>(c);
-    return out;
-}
-
-std::u16string element(std::u16string_view array, int index)
-{
-    return std::u16string(array) + u"(" + number(index) + u")";
-}
-
 int rowIndex(Row row)
 {
     return static_cast<int>(row) + 1;
@@ -83,9 +70,7 @@ SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view 
         prefix(beyond).fractionPart.size() > static_cast<std::size_t>(fractionPlaces);
     result.number = prefix(fitting);
     result.refusedAt = fitting;
-    result.check = {false,
-                    addendTooLongMessage(addend, fraction),
-                    {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+    result.check = refusal(addendTooLongMessage(addend, fraction), rules.digitFailureBoxes);
     return result;
 }
 
@@ -147,31 +132,31 @@ std::u16string sumDigit(std::int16_t v, double p)
 // emptied, and the cells stay as the run drew them.
 CheckResult sumRefusal(std::u16string_view message)
 {
-    return {false, std::u16string(message), {}};
+    return refusal(std::u16string(message));
 }
 
 } // namespace
 
 std::u16string integerCell(Row row, int place)
 {
-    return element(integerArrays[rowIndex(row) - 1], place);
+    return cellName(integerArrays[rowIndex(row) - 1], place);
 }
 
 std::u16string fractionCell(Row row, int place)
 {
-    return element(fractionArrays[rowIndex(row) - 1], place);
+    return cellName(fractionArrays[rowIndex(row) - 1], place);
 }
 
 std::u16string pointMark(Row row)
 {
-    return element(u"Label8", rowIndex(row));
+    return cellName(u"Label8", rowIndex(row));
 }
 
 std::u16string addendTooLongMessage(Row addend, bool fraction)
 {
     return std::u16string(fraction ? u"В дробной части " : u"В целой части ")
            + (addend == Row::First ? u"первого" : u"второго") + u" слагаемого может быть не больше "
-           + number(fraction ? fractionPlaces : integerPlaces) + u" цифр!";
+           + decimalText(fraction ? fractionPlaces : integerPlaces) + u" цифр!";
 }
 
 ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view secondAddend,

@@ -38,8 +38,7 @@ BaseToDecimalRun runBaseToDecimal(std::u16string_view numberText, std::u16string
     auto refuse = [&run, &rules](std::u16string_view message) {
         run.expansionLine.clear();
         run.backgroundLines.clear();
-        run.failure = {false, std::u16string(message),
-                       {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+        run.failure = refusal(std::u16string(message), rules.digitFailureBoxes);
         return run;
     };
 

@@ -8,8 +8,6 @@ namespace numsys::lesson {
 
 namespace {
 
-constexpr int letterOffset = 55; // 10 is written "A"
-
 Entry entryOf(BinarySection section)
 {
     return section == BinarySection::Octal ? Entry::Form5Octal : Entry::Form5Hexadecimal;
@@ -18,14 +16,6 @@ Entry entryOf(BinarySection section)
 int component(int value)
 {
     return std::clamp(value, 0, 255);
-}
-
-std::u16string number(int n)
-{
-    std::u16string text;
-    for (char c : std::to_string(n))
-        text += static_cast<char16_t>(c);
-    return text;
 }
 
 // A cell holds one character that passed the digit check, so this is 0 or 1.
@@ -37,7 +27,7 @@ int bitValue(const std::u16string &caption)
 std::u16string digitOfGroup(BinarySection section, std::int16_t value, char16_t separator)
 {
     if (section == BinarySection::Hexadecimal && value >= 10)
-        return std::u16string(1, static_cast<char16_t>(value + letterOffset));
+        return std::u16string(1, digitLetter(value).value_or(u'?'));
     return plainFormat(static_cast<double>(value), separator);
 }
 
@@ -46,11 +36,10 @@ int groupCount(int bits, int g)
     return bits % g == 0 ? bits / g : bits / g + 1;
 }
 
-CheckResult refusal(BinarySection section, std::u16string message)
+// Refused like a failing digit check: only the section's own box is emptied.
+CheckResult sectionRefusal(BinarySection section, std::u16string message)
 {
-    const Variant &rules = variant(entryOf(section));
-    return {false, std::move(message),
-            {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+    return refusal(std::move(message), variant(entryOf(section)).digitFailureBoxes);
 }
 
 // Bits typed into cells 1..n, then grouped: cells up to a whole number of groups are
@@ -112,13 +101,13 @@ std::u16string notABitMessage(char32_t character)
 
 std::u16string integerTooLongMessage(BinarySection section)
 {
-    return u"Целая часть числа может содержать не больше " + number(integerLimit(section))
+    return u"Целая часть числа может содержать не больше " + decimalText(integerLimit(section))
            + u" цифр!";
 }
 
 std::u16string fractionTooLongMessage(BinarySection section)
 {
-    return u"Дробная часть числа может содержать не больше " + number(fractionLimit(section))
+    return u"Дробная часть числа может содержать не больше " + decimalText(fractionLimit(section))
            + u" цифр!";
 }
 
@@ -138,7 +127,7 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     const std::u32string &integerPart = split.number.integerPart;
     if (const std::size_t other = integerPart.find_first_not_of(U"01");
         other != std::u32string::npos) {
-        run.failure = refusal(section, notABitMessage(integerPart[other]));
+        run.failure = sectionRefusal(section, notABitMessage(integerPart[other]));
         return run;
     }
     if (!split.check.ok) {
@@ -148,11 +137,11 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     // One character, a pair of UTF-16 halves included, is one cell.
     const std::u32string &fractionPart = split.number.fractionPart;
     if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
-        run.failure = refusal(section, integerTooLongMessage(section));
+        run.failure = sectionRefusal(section, integerTooLongMessage(section));
         return run;
     }
     if (static_cast<int>(fractionPart.size()) > fractionLimit(section)) {
-        run.failure = refusal(section, fractionTooLongMessage(section));
+        run.failure = sectionRefusal(section, fractionTooLongMessage(section));
         return run;
     }
 

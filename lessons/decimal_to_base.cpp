@@ -37,16 +37,6 @@ struct Script : ActionList {
 
 } // namespace
 
-std::u16string cellName(std::u16string_view column, int row)
-{
-    std::u16string name(column);
-    name += u'(';
-    for (char digit : std::to_string(row))
-        name += static_cast<char16_t>(digit);
-    name += u')';
-    return name;
-}
-
 ScreenActions decimalToBaseStartState()
 {
     Script s;

@@ -39,11 +39,6 @@ const Variant variants[] = {
 
 static_assert(std::size(variants) == static_cast<std::size_t>(Entry::Form5Hexadecimal) + 1);
 
-CheckResult refusal(std::u16string message, std::span<const std::u16string_view> boxes)
-{
-    return {false, std::move(message), {boxes.begin(), boxes.end()}};
-}
-
 bool isSeparator(char32_t c)
 {
     return c == U'.' || c == U',';
@@ -180,6 +175,11 @@ const Variant &variant(Entry entry)
     return variants[static_cast<int>(entry)];
 }
 
+CheckResult refusal(std::u16string message, std::span<const std::u16string_view> boxes)
+{
+    return {false, std::move(message), {boxes.begin(), boxes.end()}};
+}
+
 CheckResult checkInput(const Variant &rules, std::u16string_view numberText, double p)
 {
     if (numberText.empty())
@@ -262,10 +262,7 @@ std::u16string characterName(char32_t c)
         break;
     }
     if (showsNothing(c)) {
-        std::u16string name = u"(код ";
-        for (char digit : std::to_string(static_cast<unsigned long>(c)))
-            name += static_cast<char16_t>(digit);
-        return name + u")";
+        return u"(код " + decimalText(c) + u")";
     }
     return u"\"" + unitsOf(c) + u"\"";
 }
@@ -324,12 +321,30 @@ std::int16_t digitValue(char32_t c)
     return 0;
 }
 
+std::optional<char16_t> digitLetter(int v)
+{
+    return characterOfCode(v + letterOffset);
+}
+
 std::u16string digitText(std::int16_t v, double p)
 {
     if (v > 9 && p > 10.0)
-        if (const auto c = characterOfCode(v + letterOffset))
+        if (const auto c = digitLetter(v))
             return std::u16string(1, *c);
     return displayFormat(static_cast<double>(v));
+}
+
+std::u16string decimalText(std::int64_t n)
+{
+    std::u16string text;
+    for (char digit : std::to_string(n))
+        text += static_cast<char16_t>(digit);
+    return text;
+}
+
+std::u16string cellName(std::u16string_view array, int element)
+{
+    return std::u16string(array) + u"(" + decimalText(element) + u")";
 }
 
 void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string &values)
@@ -341,7 +356,7 @@ void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string 
         if (n < 10 || p < 11.0)
             symbols += number + u" ";
         else
-            symbols += u" " + std::u16string(1, static_cast<char16_t>(n + letterOffset)) + u"   ";
+            symbols += u" " + std::u16string(1, digitLetter(n).value_or(u'?')) + u"   ";
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The number rules that every lesson screen shares: the input checks, the digit check
 // with number splitting, digit values and digit texts, the correspondence rows and the
-// base-p expansion. What differs between the screens is data (Variant), not code.
+// base-p expansion, and how messages and control names write whole numbers. What differs
+// between the screens is data (Variant), not code.
 #include "lessons/exact.h"
 
 #include <cstdint>
@@ -49,6 +50,10 @@ struct CheckResult {
     std::vector<std::u16string_view> boxesToEmpty;
 };
 
+// A failing check: its message, then these boxes emptied in order. A limit of a lesson
+// that is refused like a failing digit check passes the variant's digitFailureBoxes.
+CheckResult refusal(std::u16string message, std::span<const std::u16string_view> boxes = {});
+
 // The checks before splitting, in their order: empty number text (exactly ""), then, on
 // the screens with base checks, p < 2 and p > 32.
 CheckResult checkInput(const Variant &rules, std::u16string_view numberText, double p);
@@ -93,9 +98,19 @@ std::u16string cellText(char32_t c);
 // "0".."9" are 0..9; a code above that of "9" is the code minus 55; anything else is 0.
 std::int16_t digitValue(char32_t c);
 
+// The character written for a digit value of 10 or more: the one with code v + 55 ("A" for
+// 10); none where the code page has no character of that code.
+std::optional<char16_t> digitLetter(int v);
+
 // The character with code v + 55 when v > 9 and p > 10, else v in the display format.
 // A code beyond the code page has no character: such a v is written as a number.
 std::u16string digitText(std::int16_t v, double p);
+
+// A whole number in decimal digits, as messages and control names write it.
+std::u16string decimalText(std::int64_t n);
+
+// An element of a control array: "Label1" and 3 make "Label1(3)".
+std::u16string cellName(std::u16string_view array, int element);
 
 // Appends the symbols row and the values row for n = 0 up to p - 1 (p from 2 to 32).
 void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string &values);
