@@ -3,6 +3,7 @@
 #include "app/number_format.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace numsys::lesson {
 
@@ -63,6 +64,27 @@ void groupBits(BinarySection section, const std::vector<std::u16string> &typed, 
         }
         digits.push_back({t, digitOfGroup(section, value, separator)});
     }
+}
+
+// Section clearing.
+void clearSection(ActionList &out, const SectionControls &names)
+{
+    const std::pair<std::u16string_view, int> rows[] = {
+        {names.integerBits, integerBitCells},
+        {names.fractionBits, fractionBitCells},
+        {names.integerDigits, integerResultCells},
+        {names.fractionDigits, fractionResultCells},
+    };
+    for (const auto &[array, count] : rows)
+        for (int k = 1; k <= count; ++k) {
+            const std::u16string cell = cellName(array, k);
+            out.hide(cell);
+            out.write(cell, {});
+        }
+    out.hide(names.bitPoint);
+    out.hide(names.digitPoint);
+    out.hide(cellName(names.subscript, 0));
+    out.hide(cellName(names.subscript, 1));
 }
 
 } // namespace
@@ -168,6 +190,63 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     }
     run.subscript = fractionPart.empty() ? 0 : 1;
     return run;
+}
+
+const SectionControls &sectionControls(BinarySection section)
+{
+    static const SectionControls octal{variant(Entry::Form5Octal).numberBox,
+                                       u"Label3", u"Label5", u"Label9", u"Label10",
+                                       u"Label7", u"Label11", u"Label12"};
+    static const SectionControls hexadecimal{variant(Entry::Form5Hexadecimal).numberBox,
+                                             u"Label13", u"Label14", u"Label15", u"Label16",
+                                             u"Label17", u"Label18", u"Label19"};
+    return section == BinarySection::Octal ? octal : hexadecimal;
+}
+
+ScreenActions binaryGroupsActions(BinarySection section, std::u16string_view text,
+                                  char16_t separator)
+{
+    const BinaryGroupsRun run = runBinaryGroups(section, text, separator);
+    ActionList out;
+    if (!run.failure.ok) {
+        out.inputError(run.failure.message, run.failure.boxesToEmpty);
+        return out.actions;
+    }
+
+    const SectionControls &names = sectionControls(section);
+    clearSection(out, names);
+    auto bits = [&out](std::u16string_view array, const std::vector<BitCell> &cells) {
+        for (const BitCell &bit : cells) {
+            const std::u16string cell = cellName(array, bit.element);
+            out.write(cell, bit.caption);
+            if (bit.background)
+                out.backColor(cell, *bit.background);
+            out.show(cell);
+        }
+    };
+    auto digits = [&out](std::u16string_view array, const std::vector<ResultCell> &cells) {
+        for (const ResultCell &digit : cells)
+            out.writeAndShow(cellName(array, digit.element), digit.caption);
+    };
+    bits(names.integerBits, run.integerBits);
+    digits(names.integerDigits, run.integerDigits);
+    if (run.pointMarks) {
+        out.show(names.bitPoint);
+        out.show(names.digitPoint);
+    }
+    bits(names.fractionBits, run.fractionBits);
+    digits(names.fractionDigits, run.fractionDigits);
+    out.show(cellName(names.subscript, run.subscript));
+    return out.actions;
+}
+
+ScreenActions repeatBinarySection(BinarySection section)
+{
+    const SectionControls &names = sectionControls(section);
+    ActionList out;
+    clearSection(out, names);
+    out.write(names.box, {});
+    return out.actions;
 }
 
 } // namespace numsys::lesson

@@ -117,6 +117,9 @@ struct Board {
             case Kind::Append:
                 text[a.control] += a.text;
                 break;
+            case Kind::BackColor:
+                ADD_FAILURE() << "the conversion lesson colours no cell";
+                break;
             case Kind::Step:
                 seen.push_back(now(utf8(a.title) + ": " + utf8(a.text)));
                 break;
