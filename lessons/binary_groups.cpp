@@ -66,7 +66,8 @@ void groupBits(BinarySection section, const std::vector<std::u16string> &typed, 
     }
 }
 
-// Section clearing.
+// Every cell of the section emptied and hidden, its point marks and subscript hidden. The
+// backgrounds stay, so a lone zero later shows in its cell's last colour.
 void clearSection(ActionList &out, const SectionControls &names)
 {
     const std::pair<std::u16string_view, int> rows[] = {

@@ -137,7 +137,8 @@ BinaryLessonScreen::BinaryLessonScreen()
     setRestingWidth(2);
     buildNumberTable();
 
-    // Caption-less labels of the design; they show nothing and take no room.
+    // Empty labels without a handler: they show nothing and take no room, and are here so
+    // that the screen has every control its layout names.
     for (int i = 0; i < 7; ++i)
         addLabel(QStringLiteral("Label151(%1)").arg(i), QString(), 0, 0, 0, 0);
 

@@ -87,7 +87,7 @@ std::u16string characterName(char32_t c);
 std::u32string characters(std::u16string_view text);
 
 // A character's code in the Windows-1251 code page; 63 ("?") for a character that the
-// code page lacks, as a Windows conversion writes it.
+// code page lacks, the usual stand-in when a text is converted to a single-byte code page.
 int characterCode(char32_t c);
 // The character of a Windows-1251 code (0 to 255); none for other codes.
 std::optional<char16_t> characterOfCode(int code);
