@@ -2,8 +2,6 @@
 
 #include "app/number_format.h"
 
-#include <algorithm>
-
 namespace numsys::lesson {
 
 namespace {

@@ -55,7 +55,8 @@ std::u16string unitsOf(char32_t c)
     if (c < 0x10000)
         return std::u16string(1, static_cast<char16_t>(c));
     c -= 0x10000;
-    return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
+    return {static_cast<char16_t>(0xD800 + (c >> 10)),
+            static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
 }
 
 // Windows-1251 from 0x80 on; 0 marks the one code without a character (0x98).
@@ -261,9 +262,8 @@ std::u16string characterName(char32_t c)
     default:
         break;
     }
-    if (showsNothing(c)) {
+    if (showsNothing(c))
         return u"(код " + decimalText(c) + u")";
-    }
     return u"\"" + unitsOf(c) + u"\"";
 }
 
