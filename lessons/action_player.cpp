@@ -33,6 +33,11 @@ void playActions(Screen &screen, const lesson::ScreenActions &actions)
         case Kind::Append:
             setBoxText(target, boxText(target) + text);
             break;
+        case Kind::BackColor:
+            if (auto *label = qobject_cast<Label *>(target))
+                label->setBackColor(QColor(action.colour.red, action.colour.green,
+                                           action.colour.blue));
+            break;
         case Kind::Step:
             dialogs::step(&screen, text, qt(action.title));
             break;

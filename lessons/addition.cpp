@@ -2,24 +2,9 @@
 
 #include "app/number_format.h"
 
-#include <algorithm>
-
 namespace numsys::lesson {
 
 namespace {
-
-std::u16string number(int n)
-{
-    std::u16string out;
-    for (char c : std::to_string(n))
-        out += static_cast<char16_t>(c);
-    return out;
-}
-
-std::u16string element(std::u16string_view array, int index)
-{
-    return std::u16string(array) + u"(" + number(index) + u")";
-}
 
 int rowIndex(Row row)
 {
@@ -55,42 +40,35 @@ struct Actions : ActionList {
 
 bool fitsCells(const SplitNumber &n)
 {
-    return characters(n.integerPart).size() <= static_cast<std::size_t>(integerPlaces)
-           && characters(n.fractionPart).size() <= static_cast<std::size_t>(fractionPlaces);
+    return n.integerPart.size() <= static_cast<std::size_t>(integerPlaces)
+           && n.fractionPart.size() <= static_cast<std::size_t>(fractionPlaces);
 }
 
 // Number splitting with the digit check, and a part that outgrows its cells refused like a
 // failing digit check, at the character that would need the missing cell. Splitting reads
 // prefix by prefix the same way, so the shortest prefix that no longer fits ends at that
-// character; prefixes end between characters, never inside a pair of halves.
+// character.
 SplitResult readIntoCells(const Variant &rules, Row addend, std::u16string_view text, double p)
 {
-    SplitResult result = splitNumber(rules, text, p);
+    const std::u32string typed = characters(text);
+    SplitResult result = splitNumber(rules, typed, p);
     if (fitsCells(result.number))
         return result;
 
-    std::vector<std::size_t> ends{0}; // where each prefix of whole characters ends
-    for (char32_t c : characters(text))
-        ends.push_back(ends.back() + (c > 0xFFFF ? 2 : 1));
-    // A refused character is a decimal digit or a sign, so it starts a prefix end.
-    const std::size_t refused = result.check.ok ? text.size() : result.refusedAt;
-    std::size_t fitting = 0; // ends[fitting] fits
-    std::size_t beyond = static_cast<std::size_t>(
-        std::lower_bound(ends.begin(), ends.end(), refused) - ends.begin()); // ends[beyond] not
-    auto prefix = [&](std::size_t k) {
-        return splitNumber(rules, text.substr(0, ends[k]), p).number;
+    auto prefix = [&](std::size_t length) {
+        return splitNumber(rules, std::u32string_view(typed).substr(0, length), p).number;
     };
+    std::size_t fitting = 0; // a prefix of this length fits
+    std::size_t beyond = result.check.ok ? typed.size() : result.refusedAt; // this one not
     while (beyond - fitting > 1) {
         const std::size_t middle = fitting + (beyond - fitting) / 2;
         (fitsCells(prefix(middle)) ? fitting : beyond) = middle;
     }
-    const bool fraction = characters(prefix(beyond).fractionPart).size()
-                          > static_cast<std::size_t>(fractionPlaces);
+    const bool fraction =
+        prefix(beyond).fractionPart.size() > static_cast<std::size_t>(fractionPlaces);
     result.number = prefix(fitting);
-    result.refusedAt = ends[fitting];
-    result.check = {false,
-                    addendTooLongMessage(addend, fraction),
-                    {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+    result.refusedAt = fitting;
+    result.check = refusal(addendTooLongMessage(addend, fraction), rules.digitFailureBoxes);
     return result;
 }
 
@@ -105,8 +83,8 @@ bool readAddend(Actions &out, Row row, Entry entry, std::u16string_view text, do
 {
     const Variant &rules = variant(entry);
     const SplitResult read = readIntoCells(rules, row, text, p);
-    const std::u32string integerPart = characters(read.number.integerPart);
-    const std::u32string fractionPart = characters(read.number.fractionPart);
+    const std::u32string &integerPart = read.number.integerPart;
+    const std::u32string &fractionPart = read.number.fractionPart;
 
     // The fraction characters are drawn while the text is read, so those before a refused
     // character stay drawn.
@@ -152,31 +130,31 @@ std::u16string sumDigit(std::int16_t v, double p)
 // emptied, and the cells stay as the run drew them.
 CheckResult sumRefusal(std::u16string_view message)
 {
-    return {false, std::u16string(message), {}};
+    return refusal(std::u16string(message));
 }
 
 } // namespace
 
 std::u16string integerCell(Row row, int place)
 {
-    return element(integerArrays[rowIndex(row) - 1], place);
+    return cellName(integerArrays[rowIndex(row) - 1], place);
 }
 
 std::u16string fractionCell(Row row, int place)
 {
-    return element(fractionArrays[rowIndex(row) - 1], place);
+    return cellName(fractionArrays[rowIndex(row) - 1], place);
 }
 
 std::u16string pointMark(Row row)
 {
-    return element(u"Label8", rowIndex(row));
+    return cellName(u"Label8", rowIndex(row));
 }
 
 std::u16string addendTooLongMessage(Row addend, bool fraction)
 {
     return std::u16string(fraction ? u"В дробной части " : u"В целой части ")
            + (addend == Row::First ? u"первого" : u"второго") + u" слагаемого может быть не больше "
-           + number(fraction ? fractionPlaces : integerPlaces) + u" цифр!";
+           + decimalText(fraction ? fractionPlaces : integerPlaces) + u" цифр!";
 }
 
 ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view secondAddend,

@@ -38,14 +38,13 @@ BaseToDecimalRun runBaseToDecimal(std::u16string_view numberText, std::u16string
     auto refuse = [&run, &rules](std::u16string_view message) {
         run.expansionLine.clear();
         run.backgroundLines.clear();
-        run.failure = {false, std::u16string(message),
-                       {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+        run.failure = refusal(std::u16string(message), rules.digitFailureBoxes);
         return run;
     };
 
     float result = 0.0f;
     double fractionSum = 0.0;
-    const std::u16string &integerPart = split.number.integerPart;
+    const std::u32string &integerPart = split.number.integerPart;
     const std::size_t n = integerPart.size();
     for (std::size_t i = 1; i <= n; ++i) {
         const std::int16_t v = digitValue(integerPart[i - 1]);
@@ -63,7 +62,7 @@ BaseToDecimalRun runBaseToDecimal(std::u16string_view numberText, std::u16string
 
     if (split.number.separator) {
         run.expansionLine += u"+";
-        const std::u16string &fractionPart = split.number.fractionPart;
+        const std::u32string &fractionPart = split.number.fractionPart;
         const std::size_t m = fractionPart.size();
         for (std::size_t i = 1; i <= m; ++i) {
             const std::int16_t v = digitValue(fractionPart[i - 1]);

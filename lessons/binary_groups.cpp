@@ -3,12 +3,11 @@
 #include "app/number_format.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace numsys::lesson {
 
 namespace {
-
-constexpr int letterOffset = 55; // 10 is written "A"
 
 Entry entryOf(BinarySection section)
 {
@@ -20,14 +19,6 @@ int component(int value)
     return std::clamp(value, 0, 255);
 }
 
-std::u16string number(int n)
-{
-    std::u16string text;
-    for (char c : std::to_string(n))
-        text += static_cast<char16_t>(c);
-    return text;
-}
-
 // A cell holds one character that passed the digit check, so this is 0 or 1.
 int bitValue(const std::u16string &caption)
 {
@@ -37,7 +28,7 @@ int bitValue(const std::u16string &caption)
 std::u16string digitOfGroup(BinarySection section, std::int16_t value, char16_t separator)
 {
     if (section == BinarySection::Hexadecimal && value >= 10)
-        return std::u16string(1, static_cast<char16_t>(value + letterOffset));
+        return std::u16string(1, digitLetter(value).value_or(u'?'));
     return plainFormat(static_cast<double>(value), separator);
 }
 
@@ -46,11 +37,10 @@ int groupCount(int bits, int g)
     return bits % g == 0 ? bits / g : bits / g + 1;
 }
 
-CheckResult refusal(BinarySection section, std::u16string message)
+// Refused like a failing digit check: only the section's own box is emptied.
+CheckResult sectionRefusal(BinarySection section, std::u16string message)
 {
-    const Variant &rules = variant(entryOf(section));
-    return {false, std::move(message),
-            {rules.digitFailureBoxes.begin(), rules.digitFailureBoxes.end()}};
+    return refusal(std::move(message), variant(entryOf(section)).digitFailureBoxes);
 }
 
 // Bits typed into cells 1..n, then grouped: cells up to a whole number of groups are
@@ -74,6 +64,28 @@ void groupBits(BinarySection section, const std::vector<std::u16string> &typed, 
         }
         digits.push_back({t, digitOfGroup(section, value, separator)});
     }
+}
+
+// Every cell of the section emptied and hidden, its point marks and subscript hidden. The
+// backgrounds stay, so a lone zero later shows in its cell's last colour.
+void clearSection(ActionList &out, const SectionControls &names)
+{
+    const std::pair<std::u16string_view, int> rows[] = {
+        {names.integerBits, integerBitCells},
+        {names.fractionBits, fractionBitCells},
+        {names.integerDigits, integerResultCells},
+        {names.fractionDigits, fractionResultCells},
+    };
+    for (const auto &[array, count] : rows)
+        for (int k = 1; k <= count; ++k) {
+            const std::u16string cell = cellName(array, k);
+            out.hide(cell);
+            out.write(cell, {});
+        }
+    out.hide(names.bitPoint);
+    out.hide(names.digitPoint);
+    out.hide(cellName(names.subscript, 0));
+    out.hide(cellName(names.subscript, 1));
 }
 
 } // namespace
@@ -104,7 +116,7 @@ Rgb fractionGroupColour(int t)
     return {component(50 + 40 * t), component(250 - 80 * t), component(100 + 80 * t)};
 }
 
-std::u16string notABitMessage(std::u16string_view character)
+std::u16string notABitMessage(char32_t character)
 {
     return u"Недопустимый символ " + characterName(character)
            + u" в целой части числа! В ней могут быть только цифры 0 и 1.";
@@ -112,13 +124,13 @@ std::u16string notABitMessage(std::u16string_view character)
 
 std::u16string integerTooLongMessage(BinarySection section)
 {
-    return u"Целая часть числа может содержать не больше " + number(integerLimit(section))
+    return u"Целая часть числа может содержать не больше " + decimalText(integerLimit(section))
            + u" цифр!";
 }
 
 std::u16string fractionTooLongMessage(BinarySection section)
 {
-    return u"Дробная часть числа может содержать не больше " + number(fractionLimit(section))
+    return u"Дробная часть числа может содержать не больше " + decimalText(fractionLimit(section))
            + u" цифр!";
 }
 
@@ -135,14 +147,10 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     const SplitResult split = splitNumber(rules, text, p);
     // Before the point only bits may stand. The integer part holds every character before
     // the one the digit check refused, so the first refused character of the text wins.
-    const std::u16string &integerText = split.number.integerPart;
-    const std::size_t other = integerText.find_first_not_of(u"01");
-    if (other != std::u16string::npos) {
-        const bool pair = other + 1 < integerText.size() && integerText[other] >= 0xD800
-                          && integerText[other] <= 0xDBFF && integerText[other + 1] >= 0xDC00
-                          && integerText[other + 1] <= 0xDFFF;
-        run.failure = refusal(
-            section, notABitMessage(std::u16string_view(integerText).substr(other, pair ? 2 : 1)));
+    const std::u32string &integerPart = split.number.integerPart;
+    if (const std::size_t other = integerPart.find_first_not_of(U"01");
+        other != std::u32string::npos) {
+        run.failure = sectionRefusal(section, notABitMessage(integerPart[other]));
         return run;
     }
     if (!split.check.ok) {
@@ -150,14 +158,13 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         return run;
     }
     // One character, a pair of UTF-16 halves included, is one cell.
-    const std::u32string integerPart = characters(split.number.integerPart);
-    const std::u32string fractionPart = characters(split.number.fractionPart);
+    const std::u32string &fractionPart = split.number.fractionPart;
     if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
-        run.failure = refusal(section, integerTooLongMessage(section));
+        run.failure = sectionRefusal(section, integerTooLongMessage(section));
         return run;
     }
     if (static_cast<int>(fractionPart.size()) > fractionLimit(section)) {
-        run.failure = refusal(section, fractionTooLongMessage(section));
+        run.failure = sectionRefusal(section, fractionTooLongMessage(section));
         return run;
     }
 
@@ -184,6 +191,63 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
     }
     run.subscript = fractionPart.empty() ? 0 : 1;
     return run;
+}
+
+const SectionControls &sectionControls(BinarySection section)
+{
+    static const SectionControls octal{variant(Entry::Form5Octal).numberBox,
+                                       u"Label3", u"Label5", u"Label9", u"Label10",
+                                       u"Label7", u"Label11", u"Label12"};
+    static const SectionControls hexadecimal{variant(Entry::Form5Hexadecimal).numberBox,
+                                             u"Label13", u"Label14", u"Label15", u"Label16",
+                                             u"Label17", u"Label18", u"Label19"};
+    return section == BinarySection::Octal ? octal : hexadecimal;
+}
+
+ScreenActions binaryGroupsActions(BinarySection section, std::u16string_view text,
+                                  char16_t separator)
+{
+    const BinaryGroupsRun run = runBinaryGroups(section, text, separator);
+    ActionList out;
+    if (!run.failure.ok) {
+        out.inputError(run.failure.message, run.failure.boxesToEmpty);
+        return out.actions;
+    }
+
+    const SectionControls &names = sectionControls(section);
+    clearSection(out, names);
+    auto bits = [&out](std::u16string_view array, const std::vector<BitCell> &cells) {
+        for (const BitCell &bit : cells) {
+            const std::u16string cell = cellName(array, bit.element);
+            out.write(cell, bit.caption);
+            if (bit.background)
+                out.backColor(cell, *bit.background);
+            out.show(cell);
+        }
+    };
+    auto digits = [&out](std::u16string_view array, const std::vector<ResultCell> &cells) {
+        for (const ResultCell &digit : cells)
+            out.writeAndShow(cellName(array, digit.element), digit.caption);
+    };
+    bits(names.integerBits, run.integerBits);
+    digits(names.integerDigits, run.integerDigits);
+    if (run.pointMarks) {
+        out.show(names.bitPoint);
+        out.show(names.digitPoint);
+    }
+    bits(names.fractionBits, run.fractionBits);
+    digits(names.fractionDigits, run.fractionDigits);
+    out.show(cellName(names.subscript, run.subscript));
+    return out.actions;
+}
+
+ScreenActions repeatBinarySection(BinarySection section)
+{
+    const SectionControls &names = sectionControls(section);
+    ActionList out;
+    clearSection(out, names);
+    out.write(names.box, {});
+    return out.actions;
 }
 
 } // namespace numsys::lesson

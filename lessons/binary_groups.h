@@ -4,6 +4,7 @@
 // point outwards, each group coloured and written as one digit. The screen clears the
 // section and shows exactly the cells that the run lists, or reports its refusal.
 #include "lessons/lesson_rules.h"
+#include "lessons/screen_actions.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,13 +29,6 @@ int groupSize(BinarySection section);
 // cells, and as many fraction bits as whole groups fit into its fraction bit cells.
 int integerLimit(BinarySection section);
 int fractionLimit(BinarySection section);
-
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-    bool operator==(const Rgb &) const = default;
-};
 
 // Colours of bit group t (1 is the group next to the point), each component held to
 // 0..255.
@@ -72,12 +66,38 @@ struct BinaryGroupsRun {
 BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
                                 char16_t separator);
 
+// The controls of a section that its labels change: the box, four arrays of cells with
+// elements 1 up, the point marks of the bit row and of the digit row, and the base
+// subscript, an array of the elements 0 and 1.
+struct SectionControls {
+    std::u16string_view box;
+    std::u16string_view integerBits;
+    std::u16string_view fractionBits;
+    std::u16string_view integerDigits;
+    std::u16string_view fractionDigits;
+    std::u16string_view bitPoint;
+    std::u16string_view digitPoint;
+    std::u16string_view subscript;
+};
+const SectionControls &sectionControls(BinarySection section);
+
+// The ok label's run as the screen plays it: a refused run is its input error message
+// alone; otherwise the section is cleared, then the run's cells are written, coloured and
+// shown, with the point marks and the subscript.
+ScreenActions binaryGroupsActions(BinarySection section, std::u16string_view text,
+                                  char16_t separator);
+
+// The repeat label: the section cleared (every cell emptied and hidden, the point marks and
+// the subscript hidden; backgrounds stay), then its box emptied. The screen starts with
+// both sections so.
+ScreenActions repeatBinarySection(BinarySection section);
+
 // The refusals of more characters than a section has room for.
 std::u16string integerTooLongMessage(BinarySection section);
 std::u16string fractionTooLongMessage(BinarySection section);
 
-// The refusal of a character other than a bit before the point (one UTF-16 unit, or two
-// for a character beyond 16 bits); the digits from 2 up have the digit check's message.
-std::u16string notABitMessage(std::u16string_view character);
+// The refusal of a character other than a bit before the point; the digits from 2 up have
+// the digit check's message.
+std::u16string notABitMessage(char32_t character);
 
 } // namespace numsys::lesson

@@ -37,16 +37,6 @@ struct Script : ActionList {
 
 } // namespace
 
-std::u16string cellName(std::u16string_view column, int row)
-{
-    std::u16string name(column);
-    name += u'(';
-    for (char digit : std::to_string(row))
-        name += static_cast<char16_t>(digit);
-    name += u')';
-    return name;
-}
-
 ScreenActions decimalToBaseStartState()
 {
     Script s;
@@ -68,7 +58,7 @@ DecimalNumber readDecimalNumber(const SplitNumber &number)
 {
     DecimalNumber result;
     std::int64_t n = 0;
-    const std::u16string &integerPart = number.integerPart;
+    const std::u32string &integerPart = number.integerPart;
     const std::size_t length = integerPart.size();
     for (std::size_t j = 1; j <= length; ++j) {
         const std::int16_t value = digitValue(integerPart[j - 1]);
@@ -96,7 +86,7 @@ DecimalNumber readDecimalNumber(const SplitNumber &number)
     if (number.separator) {
         std::vector<std::int16_t> places;
         places.reserve(number.fractionPart.size());
-        for (char16_t c : number.fractionPart)
+        for (char32_t c : number.fractionPart)
             places.push_back(digitValue(c));
         result.fraction = Decimal::withPlaces(0, places);
         n += static_cast<std::int64_t>(result.fraction.wholePart());

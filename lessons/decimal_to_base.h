@@ -20,9 +20,6 @@ inline constexpr std::u16string_view divisionColumns[] = {u"Label1", u"Label2", 
 inline constexpr std::u16string_view multiplicationColumns[] = {u"Label4", u"Label5", u"Label14",
                                                                 u"Label6"};
 
-// "Label1" and 3 make "Label1(3)".
-std::u16string cellName(std::u16string_view column, int row);
-
 // The run's own limits, beyond what the shared checks refuse.
 inline constexpr std::u16string_view wholePartTooLargeMessage =
     u"Целая часть числа должна быть меньше 2 147 483 648!";

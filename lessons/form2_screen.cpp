@@ -107,7 +107,8 @@ BaseToDecimalScreen::BaseToDecimalScreen()
         }
     }
 
-    // Caption-less decoration of the design; it shows nothing and takes no room.
+    // Empty labels without a handler, one of them hidden: they show nothing and take no
+    // room, and are here so that the screen has every control its layout names.
     for (int element : {0, 3, 4, 5, 6, 7, 8, 9}) {
         Label *blank = addLabel(QStringLiteral("Label151(%1)").arg(element), QString(), 0, 0, 0, 0);
         blank->setVisible(element != 3);

@@ -115,7 +115,8 @@ AdditionScreen::AdditionScreen()
     }
     addShape("Shape3", 480, 6600, 6975, 15, Qt::black, 1)->hide();
 
-    // Decoration of the design that shows nothing and that nothing touches.
+    // Empty labels and hidden cell boxes that nothing touches: they show nothing, and are
+    // here so that the screen has every control its layout names.
     for (int element = 3; element <= 9; ++element) {
         Label *blank = addLabel(QStringLiteral("Label151(%1)").arg(element), QString(), 0, 0, 0, 0);
         blank->setVisible(element != 3);

@@ -3,7 +3,10 @@
 #include "app/captions.h"
 #include "app/fonts.h"
 #include "lessons/action_player.h"
+#include "lessons/binary_groups.h"
 #include "lessons/lesson_screens.h"
+
+#include <utility>
 
 namespace numsys {
 
@@ -17,20 +20,53 @@ constexpr int kIntegerCellLeft = 7800;
 constexpr int kFractionCellLeft = 8280;
 constexpr int kCellPitch = 240;
 
-QString element(const char *array, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
+// The ok and repeat labels of both sections stand in one column.
+constexpr int kButtonLeft = 4200;
+constexpr int kButtonWidth = 735;
+constexpr int kButtonHeight = 375;
 
-// The cell of a row's element, if the row has one.
-Label *cell(const std::vector<Label *> &row, int element)
-{
-    if (element < 1 || element > static_cast<int>(row.size()))
-        return nullptr;
-    return row[static_cast<std::size_t>(element - 1)];
-}
+struct Place {
+    int left, top, width, height;
+};
+
+struct Mark {
+    Place place;
+    double points;
+    bool bold;
+    Qt::Alignment align;
+};
 
 } // namespace
+
+// Where the two sections differ; the names the runs change come from the rules.
+struct BinaryLessonScreen::SectionLayout {
+    lesson::BinarySection section;
+    const char *caption;
+    const char *captionText;
+    Place captionPlace;
+    QColor captionColour;
+    Place box;
+    bool centredBox;
+    const char *okFrame;
+    const char *ok;
+    int okTop;
+    bool okOnClick; // else on any button going down
+    const char *repeatFrame;
+    const char *repeat;
+    int repeatTop;
+    QColor repeatFrameColour;
+    int bitTop;
+    int digitTop;
+    Qt::Alignment fractionBitAlign;
+    double integerDigitPoints;
+    Mark bitPoint;
+    Mark digitPoint;
+    const char *subscriptText;
+    int subscriptLefts[2]; // elements 0 and 1
+    int subscriptTop;
+    int subscriptWidth;
+    double subscriptPoints;
+};
 
 BinaryLessonScreen::BinaryLessonScreen()
     : Screen(ScreenId::Form5, paddedCaption(22), kLightOrange, 10875, 8655)
@@ -45,12 +81,64 @@ BinaryLessonScreen::BinaryLessonScreen()
                   720, 0, 9495, 855),
          sansSerif(13.5), kBlue, Qt::AlignHCenter);
 
-    buildOctalSection();
-    buildHexadecimalSection();
+    buildSection({.section = lesson::BinarySection::Octal,
+                  .caption = "Label1",
+                  .captionText = "Введите двоичное число",
+                  .captionPlace = {480, 1560, 3615, 375},
+                  .captionColour = kBlue,
+                  .box = {480, 1920, 3615, 465},
+                  .centredBox = false,
+                  .okFrame = "Shape1",
+                  .ok = "Label8",
+                  .okTop = 1920,
+                  .okOnClick = false,
+                  .repeatFrame = "Shape6",
+                  .repeat = "Label21",
+                  .repeatTop = 2520,
+                  .repeatFrameColour = kBlue,
+                  .bitTop = 1680,
+                  .digitTop = 2280,
+                  .fractionBitAlign = Qt::AlignLeft,
+                  .integerDigitPoints = 18,
+                  .bitPoint = {{8040, 1080, 255, 1095}, 48.75, false, Qt::AlignHCenter},
+                  .digitPoint = {{8040, 1800, 255, 855}, 39, true, Qt::AlignHCenter},
+                  .subscriptText = "8",
+                  .subscriptLefts = {8040, 9240},
+                  .subscriptTop = 2520,
+                  .subscriptWidth = 255,
+                  .subscriptPoints = 12});
+    buildSection({.section = lesson::BinarySection::Hexadecimal,
+                  .caption = "Label2",
+                  .captionText = " Введите двоичное число",
+                  .captionPlace = {600, 3360, 3375, 375},
+                  .captionColour = kDarkBlue,
+                  .box = {600, 3720, 3375, 495},
+                  .centredBox = true,
+                  .okFrame = "Shape5",
+                  .ok = "Label6",
+                  .okTop = 3720,
+                  // This ok alone waits for the whole click, not just the button going down.
+                  .okOnClick = true,
+                  .repeatFrame = "Shape3",
+                  .repeat = "Label20",
+                  .repeatTop = 4320,
+                  .repeatFrameColour = kDarkBlue,
+                  .bitTop = 3480,
+                  .digitTop = 4080,
+                  .fractionBitAlign = Qt::AlignHCenter,
+                  .integerDigitPoints = 13.5,
+                  .bitPoint = {{8040, 3120, 255, 855}, 39, true, Qt::AlignLeft},
+                  .digitPoint = {{8040, 3600, 255, 855}, 39, true, Qt::AlignHCenter},
+                  .subscriptText = "16",
+                  .subscriptLefts = {8040, 9120},
+                  .subscriptTop = 4320,
+                  .subscriptWidth = 375,
+                  .subscriptPoints = 9.75});
     setRestingWidth(2);
     buildNumberTable();
 
-    // Caption-less labels of the design; they show nothing and take no room.
+    // Empty labels without a handler: they show nothing and take no room, and are here so
+    // that the screen has every control its layout names.
     for (int i = 0; i < 7; ++i)
         addLabel(QStringLiteral("Label151(%1)").arg(i), QString(), 0, 0, 0, 0);
 
@@ -59,116 +147,81 @@ BinaryLessonScreen::BinaryLessonScreen()
             [this] { returnToContents(ReturnOrder::HideThenShow); });
 }
 
-std::vector<Label *> BinaryLessonScreen::addDigitRow(const char *array, int count, int top,
-                                                     bool integer, double points,
-                                                     Qt::Alignment align)
+void BinaryLessonScreen::addDigitRow(std::u16string_view array, int count, int top, bool integer,
+                                     double points, Qt::Alignment align)
 {
-    std::vector<Label *> row;
     for (int k = 1; k <= count; ++k) {
         const int left = integer ? kIntegerCellLeft - kCellPitch * (k - 1)
                                  : kFractionCellLeft + kCellPitch * (k - 1);
-        Label *label = styled(addLabel(element(array, k), QString(), left, top, 255, 375),
-                            sansSerif(points), Qt::black, align);
+        Label *label =
+            styled(addLabel(qt(lesson::cellName(array, k)), QString(), left, top, 255, 375),
+                   sansSerif(points), Qt::black, align);
         label->setBackColor(kCellGround);
         label->hide();
-        row.push_back(label);
     }
-    return row;
 }
 
-void BinaryLessonScreen::buildOctalSection()
+void BinaryLessonScreen::buildSection(const SectionLayout &layout)
 {
     using namespace lesson;
-    styled(addLabel("Label1", "Введите двоичное число", 480, 1560, 3615, 375), sansSerif(9.75), kBlue,
-         Qt::AlignHCenter);
-    addTextBox("Text3", 480, 1920, 3615, 465)->setFont(sansSerif(13.5));
-
-    Shape *okFrame = addShape("Shape1", 4200, 1920, 735, 375, kBlue, 2);
-    Label *ok = styled(addLabel("Label8", "ok", 4200, 1920, 735, 375), sansSerif(13.5), Qt::black,
-                     Qt::AlignHCenter);
-    Shape *repeatFrame = addShape("Shape6", 4200, 2520, 735, 375, kBlue, 2);
-    Label *again = styled(addLabel("Label21", "повт", 4200, 2520, 735, 375), sansSerif(12), Qt::black,
-                        Qt::AlignHCenter);
-    addHoverFrame(ok, okFrame, 3);
-    addHoverFrame(again, repeatFrame, 3);
-
-    octal_.kind = BinarySection::Octal;
-    octal_.box = QStringLiteral("Text3");
-    octal_.integerBits = addDigitRow("Label3", integerBitCells, 1680, true, 18, Qt::AlignHCenter);
-    octal_.fractionBits = addDigitRow("Label5", fractionBitCells, 1680, false, 18, Qt::AlignLeft);
-    octal_.integerDigits =
-        addDigitRow("Label9", integerResultCells, 2280, true, 18, Qt::AlignHCenter);
-    octal_.fractionDigits =
-        addDigitRow("Label10", fractionResultCells, 2280, false, 18, Qt::AlignHCenter);
-
-    Label *bitPoint = styled(addLabel("Label7", ".", 8040, 1080, 255, 1095), sansSerif(48.75, false),
-                           Qt::black, Qt::AlignHCenter);
-    Label *digitPoint = styled(addLabel("Label11", ".", 8040, 1800, 255, 855), sansSerif(39), Qt::black,
-                             Qt::AlignHCenter);
-    octal_.pointMarks = {bitPoint, digitPoint};
-    for (auto [index, left] : {std::pair{0, 8040}, std::pair{1, 9240}}) {
-        Label *subscript = styled(addLabel(element("Label12", index), "8", left, 2520, 255, 255),
-                                sansSerif(12), Qt::black, Qt::AlignHCenter);
-        subscript->setBackColor(kCellGround);
-        octal_.subscripts.push_back(subscript);
-    }
-    for (Label *mark : octal_.pointMarks)
-        mark->hide();
-    for (Label *subscript : octal_.subscripts)
-        subscript->hide();
-
-    connect(ok, &Label::mouseDown, this, [this] { run(octal_); });
-    connect(again, &Label::mouseDown, this, [this] { repeat(octal_); });
-}
-
-void BinaryLessonScreen::buildHexadecimalSection()
-{
-    using namespace lesson;
-    styled(addLabel("Label2", " Введите двоичное число", 600, 3360, 3375, 375), sansSerif(9.75),
-         kDarkBlue, Qt::AlignHCenter);
-    TextBox *box = addTextBox("Text2", 600, 3720, 3375, 495);
+    const BinarySection section = layout.section;
+    const SectionControls &names = sectionControls(section);
+    const Place &caption = layout.captionPlace;
+    styled(addLabel(layout.caption, layout.captionText, caption.left, caption.top, caption.width,
+                    caption.height),
+           sansSerif(9.75), layout.captionColour, Qt::AlignHCenter);
+    const Place &place = layout.box;
+    TextBox *box = addTextBox(qt(names.box), place.left, place.top, place.width, place.height);
     box->setFont(sansSerif(13.5));
-    box->setAlignment(Qt::AlignCenter);
+    if (layout.centredBox)
+        box->setAlignment(Qt::AlignCenter);
 
-    Shape *okFrame = addShape("Shape5", 4200, 3720, 735, 375, kBlue, 2);
-    Label *ok = styled(addLabel("Label6", "ok", 4200, 3720, 735, 375), sansSerif(13.5), Qt::black,
-                     Qt::AlignHCenter);
-    Shape *repeatFrame = addShape("Shape3", 4200, 4320, 735, 375, kDarkBlue, 2);
-    Label *again = styled(addLabel("Label20", "повт", 4200, 4320, 735, 375), sansSerif(12), Qt::black,
-                        Qt::AlignHCenter);
+    Shape *okFrame =
+        addShape(layout.okFrame, kButtonLeft, layout.okTop, kButtonWidth, kButtonHeight, kBlue, 2);
+    Label *ok = styled(addLabel(layout.ok, "ok", kButtonLeft, layout.okTop, kButtonWidth,
+                                kButtonHeight),
+                       sansSerif(13.5), Qt::black, Qt::AlignHCenter);
+    Shape *repeatFrame = addShape(layout.repeatFrame, kButtonLeft, layout.repeatTop, kButtonWidth,
+                                  kButtonHeight, layout.repeatFrameColour, 2);
+    Label *again = styled(addLabel(layout.repeat, "повт", kButtonLeft, layout.repeatTop,
+                                   kButtonWidth, kButtonHeight),
+                          sansSerif(12), Qt::black, Qt::AlignHCenter);
     addHoverFrame(ok, okFrame, 3);
     addHoverFrame(again, repeatFrame, 3);
 
-    hexadecimal_.kind = BinarySection::Hexadecimal;
-    hexadecimal_.box = QStringLiteral("Text2");
-    hexadecimal_.integerBits =
-        addDigitRow("Label13", integerBitCells, 3480, true, 18, Qt::AlignHCenter);
-    hexadecimal_.fractionBits =
-        addDigitRow("Label14", fractionBitCells, 3480, false, 18, Qt::AlignHCenter);
-    hexadecimal_.integerDigits =
-        addDigitRow("Label15", integerResultCells, 4080, true, 13.5, Qt::AlignHCenter);
-    hexadecimal_.fractionDigits =
-        addDigitRow("Label16", fractionResultCells, 4080, false, 18, Qt::AlignHCenter);
+    addDigitRow(names.integerBits, integerBitCells, layout.bitTop, true, 18, Qt::AlignHCenter);
+    addDigitRow(names.fractionBits, fractionBitCells, layout.bitTop, false, 18,
+                layout.fractionBitAlign);
+    addDigitRow(names.integerDigits, integerResultCells, layout.digitTop, true,
+                layout.integerDigitPoints, Qt::AlignHCenter);
+    addDigitRow(names.fractionDigits, fractionResultCells, layout.digitTop, false, 18,
+                Qt::AlignHCenter);
 
-    Label *bitPoint = styled(addLabel("Label17", ".", 8040, 3120, 255, 855), sansSerif(39), Qt::black,
-                           Qt::AlignLeft);
-    Label *digitPoint = styled(addLabel("Label18", ".", 8040, 3600, 255, 855), sansSerif(39), Qt::black,
-                             Qt::AlignHCenter);
-    hexadecimal_.pointMarks = {bitPoint, digitPoint};
-    for (auto [index, left] : {std::pair{0, 8040}, std::pair{1, 9120}}) {
-        Label *subscript = styled(addLabel(element("Label19", index), "16", left, 4320, 375, 255),
-                                sansSerif(9.75), Qt::black, Qt::AlignHCenter);
+    for (const auto &[name, mark] : {std::pair{names.bitPoint, layout.bitPoint},
+                                     std::pair{names.digitPoint, layout.digitPoint}})
+        styled(addLabel(qt(name), ".", mark.place.left, mark.place.top, mark.place.width,
+                        mark.place.height),
+               sansSerif(mark.points, mark.bold), Qt::black, mark.align)
+            ->hide();
+    for (int element : {0, 1}) {
+        Label *subscript = styled(addLabel(qt(cellName(names.subscript, element)),
+                                           layout.subscriptText, layout.subscriptLefts[element],
+                                           layout.subscriptTop, layout.subscriptWidth, 255),
+                                  sansSerif(layout.subscriptPoints), Qt::black, Qt::AlignHCenter);
         subscript->setBackColor(kCellGround);
-        hexadecimal_.subscripts.push_back(subscript);
-    }
-    for (Label *mark : hexadecimal_.pointMarks)
-        mark->hide();
-    for (Label *subscript : hexadecimal_.subscripts)
         subscript->hide();
+    }
 
-    // This ok alone waits for the whole click, not just the button going down.
-    connect(ok, &Label::clicked, this, [this] { run(hexadecimal_); });
-    connect(again, &Label::mouseDown, this, [this] { repeat(hexadecimal_); });
+    auto run = [this, section, box = qt(names.box)] {
+        playActions(*this, binaryGroupsActions(section, textOf(box).toStdU16String(),
+                                               systemDecimalSeparator()));
+    };
+    if (layout.okOnClick)
+        connect(ok, &Label::clicked, this, run);
+    else
+        connect(ok, &Label::mouseDown, this, run);
+    connect(again, &Label::mouseDown, this,
+            [this, section] { playActions(*this, repeatBinarySection(section)); });
 }
 
 void BinaryLessonScreen::buildNumberTable()
@@ -193,7 +246,8 @@ void BinaryLessonScreen::buildNumberTable()
     };
     auto tableCell = [this](int index, const QString &text, int left, int top, int width,
                             double points) {
-        Label *label = styled(addLabel(element("Label22", index), text, left, top, width, 495),
+        Label *label = styled(addLabel(qt(lesson::cellName(u"Label22", index)), text, left, top,
+                                       width, 495),
                             sansSerif(points), Qt::black, Qt::AlignHCenter);
         label->setBackColor(kCellGround);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -219,70 +273,8 @@ void BinaryLessonScreen::buildNumberTable()
 
 void BinaryLessonScreen::load()
 {
-    clear(octal_);
-    setTextOf(octal_.box, QString());
-    clear(hexadecimal_);
-    setTextOf(hexadecimal_.box, QString());
-}
-
-// Every cell, point mark and subscript of the section goes; backgrounds stay.
-void BinaryLessonScreen::clear(Section &section)
-{
-    for (auto *row : {&section.integerBits, &section.fractionBits, &section.integerDigits,
-                      &section.fractionDigits})
-        for (Label *label : *row) {
-            label->hide();
-            label->setText(QString());
-        }
-    for (Label *mark : section.pointMarks)
-        mark->hide();
-    for (Label *subscript : section.subscripts)
-        subscript->hide();
-}
-
-void BinaryLessonScreen::repeat(Section &section)
-{
-    clear(section);
-    setTextOf(section.box, QString());
-}
-
-void BinaryLessonScreen::run(Section &section)
-{
-    const lesson::BinaryGroupsRun result = lesson::runBinaryGroups(
-        section.kind, textOf(section.box).toStdU16String(), systemDecimalSeparator());
-    if (!result.failure.ok) {
-        refuse(*this, result.failure.message, result.failure.boxesToEmpty);
-        return;
-    }
-
-    clear(section);
-    auto showBits = [](const std::vector<Label *> &row, const std::vector<lesson::BitCell> &bits) {
-        for (const lesson::BitCell &bit : bits)
-            if (Label *label = cell(row, bit.element)) {
-                label->setText(qt(bit.caption));
-                if (bit.background)
-                    label->setBackColor(
-                        QColor(bit.background->red, bit.background->green, bit.background->blue));
-                label->show();
-            }
-    };
-    auto showDigits = [](const std::vector<Label *> &row,
-                         const std::vector<lesson::ResultCell> &digits) {
-        for (const lesson::ResultCell &digit : digits)
-            if (Label *label = cell(row, digit.element)) {
-                label->setText(qt(digit.caption));
-                label->show();
-            }
-    };
-    showBits(section.integerBits, result.integerBits);
-    showDigits(section.integerDigits, result.integerDigits);
-    if (result.pointMarks)
-        for (Label *mark : section.pointMarks)
-            mark->show();
-    showBits(section.fractionBits, result.fractionBits);
-    showDigits(section.fractionDigits, result.fractionDigits);
-    if (Label *subscript = cell(section.subscripts, result.subscript + 1))
-        subscript->show();
+    playActions(*this, lesson::repeatBinarySection(lesson::BinarySection::Octal));
+    playActions(*this, lesson::repeatBinarySection(lesson::BinarySection::Hexadecimal));
 }
 
 Screen *makeForm5()

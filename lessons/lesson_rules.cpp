@@ -39,19 +39,24 @@ const Variant variants[] = {
 
 static_assert(std::size(variants) == static_cast<std::size_t>(Entry::Form5Hexadecimal) + 1);
 
-CheckResult refusal(std::u16string message, std::span<const std::u16string_view> boxes)
+bool isSeparator(char32_t c)
 {
-    return {false, std::move(message), {boxes.begin(), boxes.end()}};
+    return c == U'.' || c == U',';
 }
 
-bool isSeparator(char16_t c)
+bool isDecimalDigit(char32_t c)
 {
-    return c == u'.' || c == u',';
+    return c >= U'0' && c <= U'9';
 }
 
-bool isDecimalDigit(char16_t c)
+// The UTF-16 units of one character: a pair beyond 16 bits, else one.
+std::u16string unitsOf(char32_t c)
 {
-    return c >= u'0' && c <= u'9';
+    if (c < 0x10000)
+        return std::u16string(1, static_cast<char16_t>(c));
+    c -= 0x10000;
+    return {static_cast<char16_t>(0xD800 + (c >> 10)),
+            static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
 }
 
 // Windows-1251 from 0x80 on; 0 marks the one code without a character (0x98).
@@ -171,6 +176,11 @@ const Variant &variant(Entry entry)
     return variants[static_cast<int>(entry)];
 }
 
+CheckResult refusal(std::u16string message, std::span<const std::u16string_view> boxes)
+{
+    return {false, std::move(message), {boxes.begin(), boxes.end()}};
+}
+
 CheckResult checkInput(const Variant &rules, std::u16string_view numberText, double p)
 {
     if (numberText.empty())
@@ -185,13 +195,13 @@ CheckResult checkInput(const Variant &rules, std::u16string_view numberText, dou
     return {};
 }
 
-SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p)
+SplitResult splitNumber(const Variant &rules, std::u32string_view characters, double p)
 {
     SplitResult result;
     SplitNumber &number = result.number;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (rules.digitCheck && leadingNumberValue(std::u16string_view(&c, 1)) >= p) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        if (rules.digitCheck && leadingNumberValue(unitsOf(c)) >= p) {
             result.check = refusal(std::u16string(rules.digitMessage), rules.digitFailureBoxes);
             result.refusedAt = i;
             return result;
@@ -210,9 +220,14 @@ SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p
     return result;
 }
 
-std::u16string refusedCharacterMessage(char16_t c)
+SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p)
 {
-    return u"Недопустимый символ " + characterName(std::u16string_view(&c, 1)) + u" в числе!";
+    return splitNumber(rules, characters(text), p);
+}
+
+std::u16string refusedCharacterMessage(char32_t c)
+{
+    return u"Недопустимый символ " + characterName(c) + u" в числе!";
 }
 
 namespace {
@@ -230,14 +245,8 @@ bool showsNothing(char32_t c)
 
 } // namespace
 
-std::u16string characterName(std::u16string_view character)
+std::u16string characterName(char32_t c)
 {
-    if (character.empty())
-        return u"\"\"";
-    char32_t c = character[0];
-    if (character.size() == 2 && c >= 0xD800 && c <= 0xDBFF && character[1] >= 0xDC00
-        && character[1] <= 0xDFFF)
-        c = 0x10000 + ((c - 0xD800) << 10) + (character[1] - 0xDC00);
     switch (c) {
     case U' ':
         return u"(пробел)";
@@ -253,13 +262,9 @@ std::u16string characterName(std::u16string_view character)
     default:
         break;
     }
-    if (showsNothing(c)) {
-        std::u16string name = u"(код ";
-        for (char digit : std::to_string(static_cast<unsigned long>(c)))
-            name += static_cast<char16_t>(digit);
-        return name + u")";
-    }
-    return u"\"" + std::u16string(character) + u"\"";
+    if (showsNothing(c))
+        return u"(код " + decimalText(c) + u")";
+    return u"\"" + unitsOf(c) + u"\"";
 }
 
 std::u32string characters(std::u16string_view text)
@@ -316,12 +321,30 @@ std::int16_t digitValue(char32_t c)
     return 0;
 }
 
+std::optional<char16_t> digitLetter(int v)
+{
+    return characterOfCode(v + letterOffset);
+}
+
 std::u16string digitText(std::int16_t v, double p)
 {
     if (v > 9 && p > 10.0)
-        if (const auto c = characterOfCode(v + letterOffset))
+        if (const auto c = digitLetter(v))
             return std::u16string(1, *c);
     return displayFormat(static_cast<double>(v));
+}
+
+std::u16string decimalText(std::int64_t n)
+{
+    std::u16string text;
+    for (char digit : std::to_string(n))
+        text += static_cast<char16_t>(digit);
+    return text;
+}
+
+std::u16string cellName(std::u16string_view array, int element)
+{
+    return std::u16string(array) + u"(" + decimalText(element) + u")";
 }
 
 void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string &values)
@@ -333,7 +356,7 @@ void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string 
         if (n < 10 || p < 11.0)
             symbols += number + u" ";
         else
-            symbols += u" " + std::u16string(1, static_cast<char16_t>(n + letterOffset)) + u"   ";
+            symbols += u" " + std::u16string(1, digitLetter(n).value_or(u'?')) + u"   ";
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The number rules that every lesson screen shares: the input checks, the digit check
 // with number splitting, digit values and digit texts, the correspondence rows and the
-// base-p expansion. What differs between the screens is data (Variant), not code.
+// base-p expansion, and how messages and control names write whole numbers. What differs
+// between the screens is data (Variant), not code.
 #include "lessons/exact.h"
 
 #include <cstdint>
@@ -49,38 +50,44 @@ struct CheckResult {
     std::vector<std::u16string_view> boxesToEmpty;
 };
 
+// A failing check: its message, then these boxes emptied in order. A limit of a lesson
+// that is refused like a failing digit check passes the variant's digitFailureBoxes.
+CheckResult refusal(std::u16string message, std::span<const std::u16string_view> boxes = {});
+
 // The checks before splitting, in their order: empty number text (exactly ""), then, on
 // the screens with base checks, p < 2 and p > 32.
 CheckResult checkInput(const Variant &rules, std::u16string_view numberText, double p);
 
+// The parts hold characters, so a character beyond 16 bits is one digit like any other.
 struct SplitNumber {
-    std::u16string integerPart;
-    std::u16string fractionPart;
+    std::u32string integerPart;
+    std::u32string fractionPart;
     bool separator = false; // a "." or "," was met; every one of them is dropped
 };
 
 struct SplitResult {
-    CheckResult check;        // a failing digit (or character) check
-    SplitNumber number;       // on failure: what was read before the refused character
-    std::size_t refusedAt = 0; // the refused character's index, on failure
+    CheckResult check;         // a failing digit (or character) check
+    SplitNumber number;        // on failure: what was read before the refused character
+    std::size_t refusedAt = 0; // on failure, how many characters stand before the refused one
 };
 
-// The digit check and number splitting in one pass over the text.
+// The digit check and number splitting in one pass over the text, character by character.
+SplitResult splitNumber(const Variant &rules, std::u32string_view characters, double p);
 SplitResult splitNumber(const Variant &rules, std::u16string_view text, double p);
 
 // The message that refuses a character of the number that cannot be written.
-std::u16string refusedCharacterMessage(char16_t c);
+std::u16string refusedCharacterMessage(char32_t c);
 
-// How a message names one character (one UTF-16 unit, or the two of a character beyond
-// 16 bits): in quotes as typed, or in words or by its code where it would not show.
-std::u16string characterName(std::u16string_view character);
+// How a message names one character: in quotes as typed, or in words or by its code where
+// it would not show.
+std::u16string characterName(char32_t c);
 
 // The characters of a text: a pair of UTF-16 halves is one character, a half without its
 // partner stands alone (and, like every character the code page lacks, reads as "?").
 std::u32string characters(std::u16string_view text);
 
 // A character's code in the Windows-1251 code page; 63 ("?") for a character that the
-// code page lacks, as a Windows conversion writes it.
+// code page lacks, the usual stand-in when a text is converted to a single-byte code page.
 int characterCode(char32_t c);
 // The character of a Windows-1251 code (0 to 255); none for other codes.
 std::optional<char16_t> characterOfCode(int code);
@@ -91,9 +98,19 @@ std::u16string cellText(char32_t c);
 // "0".."9" are 0..9; a code above that of "9" is the code minus 55; anything else is 0.
 std::int16_t digitValue(char32_t c);
 
+// The character written for a digit value of 10 or more: the one with code v + 55 ("A" for
+// 10); none where the code page has no character of that code.
+std::optional<char16_t> digitLetter(int v);
+
 // The character with code v + 55 when v > 9 and p > 10, else v in the display format.
 // A code beyond the code page has no character: such a v is written as a number.
 std::u16string digitText(std::int16_t v, double p);
+
+// A whole number in decimal digits, as messages and control names write it.
+std::u16string decimalText(std::int64_t n);
+
+// An element of a control array: "Label1" and 3 make "Label1(3)".
+std::u16string cellName(std::u16string_view array, int element);
 
 // Appends the symbols row and the values row for n = 0 up to p - 1 (p from 2 to 32).
 void appendCorrespondenceRows(double p, std::u16string &symbols, std::u16string &values);

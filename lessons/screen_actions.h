@@ -9,12 +9,20 @@
 
 namespace numsys::lesson {
 
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+    bool operator==(const Rgb &) const = default;
+};
+
 struct ScreenAction {
     enum class Kind {
         Show,       // control becomes visible
         Hide,       // control becomes invisible
         Write,      // control's caption or box text becomes text
         Append,     // text is added at the end of the control's box text
+        BackColor,  // the label's background becomes colour
         Step,       // a step message: text, title; the run goes on after OK
         InputError, // the input error message text; after OK the boxes are emptied in
                     // order and the run ends (it is always the last action)
@@ -24,6 +32,7 @@ struct ScreenAction {
     std::u16string text;
     std::u16string title; // of a step message
     std::vector<std::u16string_view> boxesToEmpty; // of an input error; names the rules keep
+    Rgb colour{};                                  // of BackColor
 
     bool operator==(const ScreenAction &) const = default;
 };
@@ -50,6 +59,11 @@ inline ScreenAction append(std::u16string_view control, std::u16string text)
     return {ScreenAction::Kind::Append, std::u16string(control), std::move(text), {}, {}};
 }
 
+inline ScreenAction backColor(std::u16string_view control, Rgb colour)
+{
+    return {ScreenAction::Kind::BackColor, std::u16string(control), {}, {}, {}, colour};
+}
+
 inline ScreenAction step(std::u16string_view text, std::u16string_view title)
 {
     return {ScreenAction::Kind::Step, {}, std::u16string(text), std::u16string(title), {}};
@@ -74,6 +88,10 @@ struct ActionList {
     void append(std::u16string_view control, std::u16string text)
     {
         actions.push_back(lesson::append(control, std::move(text)));
+    }
+    void backColor(std::u16string_view control, Rgb colour)
+    {
+        actions.push_back(lesson::backColor(control, colour));
     }
     // A cell filled in comes into view with its text.
     void writeAndShow(std::u16string_view control, std::u16string text)

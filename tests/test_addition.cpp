@@ -63,6 +63,9 @@ struct Board {
             case Kind::Append:
                 controls[a.control].text += a.text;
                 break;
+            case Kind::BackColor:
+                ADD_FAILURE() << "the addition lesson colours no cell";
+                break;
             case Kind::Step:
             case Kind::InputError:
                 moments.push_back({a, controls});

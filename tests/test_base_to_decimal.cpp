@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{u"1A", u"16abc", u"·1*·16+·10*·1", {}, u"=·26"},
         RunCase{u"00", u"2", u"·0*·2+·0*·1", {}, u"=·0"}));
 
+// A character beyond 16 bits is one digit, worth what "?" is worth (8), as the code page
+// lacks it.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, WorkedRuns,
+    ::testing::Values(
+        RunCase{u"1\U0001F600", u"16", u"·1*·16+·8*·1", {}, u"=·24"},
+        RunCase{u"\U0001F600.\U0001F600", u"10", u"·8*·1+·8*(1/·10)", {u"·8"}, u"=·8.8"},
+        RunCase{u"\U0001F600\U0001F600\U0001F600", u"32", u"·8*·1024+·8*·32+·8*·1", {},
+                u"=·8456"}));
+
 TEST(BaseToDecimal, EveryRunEmptiesTheFourOutputsFirst)
 {
     const Boxes first{"Text7", "Text6", "Text8", "Text2"};

@@ -3,6 +3,7 @@
 #include "tests/utf8.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -297,5 +298,147 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{u"1.e\u0301", {"001", "1", "e?0", "0"}, {"0001", "1", "e?00", "0"}},
         WorkedCase{u"1." + sixBeyond16Bits, {"001", "1", "??????", "00"},
                    {"0001", "1", "??????00", "00"}}));
+
+// The runs as the screen plays them, onto a model of both sections whose every control
+// starts shown, written and coloured: a refused run changes nothing but its own box, an
+// accepted one clears its section and shows exactly the run's cells, and neither touches
+// the other section.
+constexpr Rgb kEarlier{1, 2, 3};
+
+struct Control {
+    bool shown = true;
+    std::u16string text = u"x";
+    Rgb colour = kEarlier;
+};
+
+using Controls = std::map<std::u16string, Control>;
+
+// The cell arrays of a section with their sizes.
+std::vector<std::pair<std::u16string_view, int>> arraysOf(const SectionControls &n)
+{
+    return {{n.integerBits, integerBitCells},
+            {n.fractionBits, fractionBitCells},
+            {n.integerDigits, integerResultCells},
+            {n.fractionDigits, fractionResultCells}};
+}
+
+Controls bothSections()
+{
+    Controls controls;
+    for (BinarySection s : {Octal, Hexadecimal}) {
+        const SectionControls &n = sectionControls(s);
+        for (const auto &[array, count] : arraysOf(n))
+            for (int k = 1; k <= count; ++k)
+                controls[cellName(array, k)];
+        for (std::u16string_view single : {n.box, n.bitPoint, n.digitPoint})
+            controls[std::u16string(single)];
+        controls[cellName(n.subscript, 0)];
+        controls[cellName(n.subscript, 1)];
+    }
+    return controls;
+}
+
+// Plays the actions; returns the input error message, if one is shown.
+std::u16string play(Controls &controls, const ScreenActions &actions)
+{
+    using Kind = ScreenAction::Kind;
+    std::u16string message;
+    for (const ScreenAction &a : actions) {
+        EXPECT_TRUE(message.empty()) << "an action after the input error message";
+        if (a.kind == Kind::InputError) {
+            message = a.text;
+            for (std::u16string_view box : a.boxesToEmpty)
+                controls.at(std::u16string(box)).text.clear();
+            continue;
+        }
+        const auto it = controls.find(a.control);
+        if (it == controls.end()) {
+            ADD_FAILURE() << "a control the sections lack: " << utf8(a.control);
+            continue;
+        }
+        if (a.kind == Kind::Show || a.kind == Kind::Hide)
+            it->second.shown = a.kind == Kind::Show;
+        else if (a.kind == Kind::Write)
+            it->second.text = a.text;
+        else if (a.kind == Kind::BackColor)
+            it->second.colour = a.colour;
+        else
+            ADD_FAILURE() << "an action the binary lesson has no use for";
+    }
+    return message;
+}
+
+// Section clearing: every cell emptied and hidden, the marks and subscripts hidden, every
+// background as it was.
+void clear(Controls &controls, const SectionControls &n)
+{
+    for (const auto &[array, count] : arraysOf(n))
+        for (int k = 1; k <= count; ++k) {
+            Control &cell = controls[cellName(array, k)];
+            cell.shown = false;
+            cell.text.clear();
+        }
+    for (const std::u16string &mark : {std::u16string(n.bitPoint), std::u16string(n.digitPoint),
+                                       cellName(n.subscript, 0), cellName(n.subscript, 1)})
+        controls[mark].shown = false;
+}
+
+void expectSame(const Controls &actual, const Controls &expected)
+{
+    for (const auto &[name, control] : expected) {
+        const Control &seen = actual.at(name);
+        EXPECT_EQ(seen.shown, control.shown) << utf8(name);
+        EXPECT_EQ(utf8(seen.text), utf8(control.text)) << utf8(name);
+        EXPECT_EQ(seen.colour, control.colour) << utf8(name);
+    }
+}
+
+TEST(BinaryGroupsOnScreen, ARunShowsExactlyItsCellsAndARefusalNothing)
+{
+    for (BinarySection section : {Octal, Hexadecimal})
+        for (const std::u16string input : {u"1011.01", u"0", u".1", u"1.", u"12", u"1z", u""}) {
+            SCOPED_TRACE(utf8(input) + (section == Octal ? " octal" : " hexadecimal"));
+            const BinaryGroupsRun run = runBinaryGroups(section, input, u',');
+            const SectionControls &n = sectionControls(section);
+            Controls played = bothSections();
+            EXPECT_EQ(utf8(play(played, binaryGroupsActions(section, input, u','))),
+                      utf8(run.failure.message));
+
+            Controls expected = bothSections();
+            if (!run.failure.ok) {
+                for (std::u16string_view box : run.failure.boxesToEmpty)
+                    expected[std::u16string(box)].text.clear();
+                expectSame(played, expected);
+                continue;
+            }
+            clear(expected, n);
+            for (const auto &[array, bits] : {std::pair{n.integerBits, &run.integerBits},
+                                              std::pair{n.fractionBits, &run.fractionBits}})
+                for (const BitCell &bit : *bits)
+                    expected[cellName(array, bit.element)] = {true, bit.caption,
+                                                              bit.background.value_or(kEarlier)};
+            for (const auto &[array, digits] : {std::pair{n.integerDigits, &run.integerDigits},
+                                                std::pair{n.fractionDigits, &run.fractionDigits}})
+                for (const ResultCell &digit : *digits)
+                    expected[cellName(array, digit.element)] = {true, digit.caption, kEarlier};
+            expected[std::u16string(n.bitPoint)].shown = run.pointMarks;
+            expected[std::u16string(n.digitPoint)].shown = run.pointMarks;
+            expected[cellName(n.subscript, run.subscript)].shown = true;
+            expectSame(played, expected);
+        }
+}
+
+TEST(BinaryGroupsOnScreen, RepeatClearsItsSectionAndEmptiesItsBoxOnly)
+{
+    for (BinarySection section : {Octal, Hexadecimal}) {
+        SCOPED_TRACE(section == Octal ? "octal" : "hexadecimal");
+        Controls played = bothSections();
+        EXPECT_EQ(utf8(play(played, repeatBinarySection(section))), "");
+        Controls expected = bothSections();
+        clear(expected, sectionControls(section));
+        expected[std::u16string(sectionControls(section).box)].text.clear();
+        expectSame(played, expected);
+    }
+}
 
 } // namespace

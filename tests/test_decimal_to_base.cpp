@@ -117,6 +117,9 @@ struct Board {
             case Kind::Append:
                 text[a.control] += a.text;
                 break;
+            case Kind::BackColor:
+                ADD_FAILURE() << "the conversion lesson colours no cell";
+                break;
             case Kind::Step:
                 seen.push_back(now(utf8(a.title) + ": " + utf8(a.text)));
                 break;
@@ -334,6 +337,17 @@ INSTANTIATE_TEST_SUITE_P(
         // "x" is worth 65 at its decimal place: the fraction sum is 6.5
         EndCase{u".x", u"32", {"6|32|6"}, {"6,5|32|208|208"}, "·6,·208"}));
 
+// A character beyond 16 bits is one digit, worth what "?" is worth (8), as the code page
+// lacks it.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, WholeRuns,
+    ::testing::Values(
+        EndCase{u"1\U0001F600", u"10", {"18|10|8", "1|10|1"}, {}, "·1·8"},
+        EndCase{u"\U0001F600\U0001F600", u"16", {"88|16|8", "5|16|5"}, {}, "·5·8"},
+        EndCase{u"0.\U0001F600", u"2", {"0|2|0"}, {"0,8|2|1,6|1", "0,6|2|1,2|1", "0,2|2|0,4|0",
+                                                 "0,4|2|0,8|0", "0,8|2|1,6|1"},
+                "·0,·1·1·0·0·1"}));
+
 TEST(DecimalToBaseReading, EveryCharacterIsADigitWithADecimalWeight)
 {
     struct Case {
@@ -359,10 +373,12 @@ TEST(DecimalToBaseReading, EveryCharacterIsADigitWithADecimalWeight)
         // letters carry into the places before them
         {u"", u"ZZ", true, 3, "3.85"},
         {u"", u"0000000000000000000001", true, 0, "1E-22"},
+        // one character, one place, whatever its UTF-16 length
+        {u"1\U0001F600", u"\U0001F6001", true, 18, "0.81"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(utf8(c.integer) + "." + utf8(c.fraction));
-        const DecimalNumber read = readDecimalNumber({c.integer, c.fraction, c.separator});
+        const DecimalNumber read = readDecimalNumber({characters(c.integer), characters(c.fraction), c.separator});
         EXPECT_FALSE(read.tooLarge);
         EXPECT_EQ(read.whole, c.whole);
         EXPECT_EQ(utf8(plainFormat(read.fraction, u'.')), c.fraction_);
@@ -372,20 +388,20 @@ TEST(DecimalToBaseReading, EveryCharacterIsADigitWithADecimalWeight)
 TEST(DecimalToBaseReading, WholePartsFrom2To31AreTooLarge)
 {
     const SplitNumber tooLarge[] = {
-        {u"2147483648", u"", false},
-        {u"1" + std::u16string(10, u'0'), u"", false},
-        {u"Z" + std::u16string(400, u'0'), u"", false},
-        {std::u16string(1000, u'я'), u"", false},
-        {u"1" + std::u16string(400, u'0'), u"", false},
+        {U"2147483648", U"", false},
+        {U"1" + std::u32string(10, U'0'), U"", false},
+        {U"Z" + std::u32string(400, U'0'), U"", false},
+        {std::u32string(1000, U'я'), U"", false},
+        {U"1" + std::u32string(400, U'0'), U"", false},
         // the fraction sum's whole part counts too
-        {u"2147483645", u"Z", true},
+        {U"2147483645", U"Z", true},
     };
     for (const SplitNumber &number : tooLarge) {
         SCOPED_TRACE(utf8(number.integerPart.substr(0, 20)));
         EXPECT_TRUE(readDecimalNumber(number).tooLarge);
     }
-    EXPECT_FALSE(readDecimalNumber({u"2147483644", u"Z", true}).tooLarge);
-    EXPECT_FALSE(readDecimalNumber({u"2147483583", u"", false}).tooLarge)
+    EXPECT_FALSE(readDecimalNumber({U"2147483644", U"Z", true}).tooLarge);
+    EXPECT_FALSE(readDecimalNumber({U"2147483583", U"", false}).tooLarge)
         << "no partial sum is rounded";
 }
 

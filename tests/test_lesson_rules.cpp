@@ -141,6 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                   u"Недопустимый символ \"-\" в числе!", form2Boxes, 1},
         SplitCase{Entry::Form2, u"9-", 8, u"", u"", false, above, form2Boxes, 0},
         SplitCase{Entry::Form2, u"яЁ?:", 2, u"яЁ?:", u"", false, u"", {}, 0},
+        // a character beyond 16 bits is one character: it passes as "?" would, and the
+        // place of a refusal counts characters
+        SplitCase{Entry::Form2, u"1\U0001F600.\U0001F600", 2, u"1\U0001F600", u"\U0001F600",
+                  true, u"", {}, 0},
+        SplitCase{Entry::Form2, u"\U0001F600\U0001F600-5", 10, u"\U0001F600\U0001F600", u"",
+                  false, u"Недопустимый символ \"-\" в числе!", form2Boxes, 2},
+        SplitCase{Entry::Form2, u"\U0001F600\U0001F6009", 8, u"\U0001F600\U0001F600", u"",
+                  false, above, form2Boxes, 2},
         // the decimal-to-base-p lesson takes every character
         SplitCase{Entry::Form3, u"-5", 2, u"-5", u"", false, u"", {}, 0},
         SplitCase{Entry::Form3, u"99", 2, u"99", u"", false, u"", {}, 0},

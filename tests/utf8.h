@@ -1,5 +1,6 @@
 #pragma once
-// The rules speak UTF-16; failures print best as UTF-8.
+// The rules speak UTF-16 and, for the characters of a number, UTF-32; failures print best
+// as UTF-8.
 #include <QString>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@ namespace numsys::testing {
 inline std::string utf8(std::u16string_view text)
 {
     return QString::fromStdU16String(std::u16string(text)).toStdString();
+}
+
+inline std::string utf8(std::u32string_view characters)
+{
+    return QString::fromUcs4(characters.data(), qsizetype(characters.size())).toStdString();
 }
 
 template <class Text> std::vector<std::string> utf8(const std::vector<Text> &texts)

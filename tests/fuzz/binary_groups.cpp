@@ -1,6 +1,7 @@
 // One run of an ok label of the binary lesson, against the grouping worked out here again:
 // which inputs are refused, and for the others every bit cell, colour and digit, the digits
-// read as the value of the typed bits.
+// read as the value of the typed bits; and the run as the screen plays it, which shows
+// exactly those cells, or only the input error message.
 //
 // Input: the first byte chooses the section (odd: hexadecimal, even: octal) and, by its
 // second bit, the system's decimal separator (set: the point, clear: the comma); the rest is
@@ -90,6 +91,38 @@ void checkSide(const Checks &checks, const std::vector<std::u16string> &typed,
     }
 }
 
+// Each section's controls: the box, the point marks, the subscript's two elements and the
+// four rows of cells.
+const ControlNames octalSection{
+    {u"Text3", u"Label7", u"Label11", u"Label12(0)", u"Label12(1)"},
+    {{u"Label3", 12}, {u"Label5", 8}, {u"Label9", 6}, {u"Label10", 5}},
+    {},
+};
+const ControlNames hexadecimalSection{
+    {u"Text2", u"Label17", u"Label18", u"Label19(0)", u"Label19(1)"},
+    {{u"Label13", 12}, {u"Label14", 8}, {u"Label15", 6}, {u"Label16", 5}},
+    {},
+};
+
+// The played run shows in each row exactly the cells the run lists, with their captions.
+template <class Cell>
+void checkPlayedRow(const Checks &checks, const PlayedRun &played, std::u16string_view array,
+                    int count, const std::vector<Cell> &cells)
+{
+    std::map<int, std::u16string> listed;
+    for (const Cell &cell : cells)
+        listed[cell.element] = cell.caption;
+    for (int k = 1; k <= count; ++k) {
+        const std::u16string name = std::u16string(array) + u"(" + widen(std::to_string(k)) + u")";
+        const PlayedControl &control = played[name];
+        const auto it = listed.find(k);
+        checks.expect(control.visible == (it != listed.end()),
+                      "the screen shows another cell than the run lists", name);
+        checks.expect(control.text == (it != listed.end() ? it->second : u""),
+                      "a cell on screen has not the caption the run lists", control.text);
+    }
+}
+
 } // namespace
 
 void runOne(Bytes data)
@@ -103,6 +136,18 @@ void runOne(Bytes data)
     const lesson::BinaryGroupsRun run = lesson::runBinaryGroups(section, text, separator);
     const std::u16string_view box = section == BinarySection::Octal ? u"Text3" : u"Text2";
     const int g = section == BinarySection::Octal ? 3 : 4;
+    const bool octal = section == BinarySection::Octal;
+
+    const PlayedRun played = play(checks, lesson::binaryGroupsActions(section, text, separator),
+                                  octal ? octalSection : hexadecimalSection);
+    checks.expect(played.inputError.has_value() != run.failure.ok,
+                  "the screen is refused otherwise than the run");
+    if (played.inputError) {
+        checks.expect(played.inputError->text == run.failure.message
+                          && played.inputError->boxesToEmpty == run.failure.boxesToEmpty,
+                      "the screen shows another refusal than the run", played.inputError->text);
+        checks.expect(played.controls.empty(), "a refused run changes its section on screen");
+    }
 
     checks.shown(run.failure.message, "the input error message");
     for (const auto *bits : {&run.integerBits, &run.fractionBits})
@@ -168,6 +213,18 @@ void runOne(Bytes data)
     checkSide(checks, fraction, run.fractionBits, run.fractionDigits, g, false);
     checks.expect(run.pointMarks == !fraction.empty() && run.subscript == (fraction.empty() ? 0 : 1),
                   "the point marks or the subscript do not follow the fraction");
+
+    checkPlayedRow(checks, played, octal ? u"Label3" : u"Label13", 12, run.integerBits);
+    checkPlayedRow(checks, played, octal ? u"Label5" : u"Label14", 8, run.fractionBits);
+    checkPlayedRow(checks, played, octal ? u"Label9" : u"Label15", 6, run.integerDigits);
+    checkPlayedRow(checks, played, octal ? u"Label10" : u"Label16", 5, run.fractionDigits);
+    for (std::u16string_view mark : {octal ? u"Label7" : u"Label17", octal ? u"Label11" : u"Label18"})
+        checks.expect(played[mark].visible == run.pointMarks,
+                      "a point mark on screen does not follow the fraction", mark);
+    checks.expect(played[octal ? u"Label12(0)" : u"Label19(0)"].visible == (run.subscript == 0)
+                      && played[octal ? u"Label12(1)" : u"Label19(1)"].visible
+                             == (run.subscript == 1),
+                  "the screen shows another subscript than the run");
 }
 
 } // namespace numsys::fuzz

@@ -270,7 +270,9 @@ void runOne(Bytes data)
     int multiplications = 0;
     if (typed.separator) {
         answer += u",";
-        // Multiplication rows: exact for a whole base, to the rounding of the cells else.
+        // Multiplication rows: exact for a whole base, to the rounding of the cells else. A
+        // cell shows its exact value to 15 significant digits, so a fraction or product that
+        // shows as a whole number may be just below it.
         Decimal f = typed.fraction;
         double shownFraction = 0;
         int row = 0;
@@ -298,7 +300,9 @@ void runOne(Bytes data)
                 f = exact;
                 f.whole = 0;
             } else {
-                checks.expect(fraction - std::floor(fraction) > 1e-4 - 1e-9,
+                // Every fraction after the first is below 1, so one shown as 1 is just below.
+                checks.expect(row == 1 ? typed.fraction.fractionAboveStop()
+                                       : fraction > 1e-4 - 1e-9 && fraction <= 1,
                               "a multiplication row follows a fraction at the stop",
                               cell(multiplicationColumns[0], row).text);
                 if (row == 1)
@@ -312,10 +316,10 @@ void runOne(Bytes data)
                 checks.expect(std::fabs(product - fraction * p) <= 1e-12 * (1 + product),
                               "a product is not the fraction times the base",
                               cell(multiplicationColumns[2], row).text);
-                const double whole = std::floor(product);
-                checks.expect(digit == whole
-                                  || (std::fabs(product - std::nearbyint(product)) < 1e-9
-                                      && std::fabs(digit - product) < 1),
+                const double nearest = std::nearbyint(product);
+                checks.expect(digit == std::floor(product)
+                                  || (std::fabs(product - nearest) < 1e-9
+                                      && (digit == nearest || digit == nearest - 1)),
                               "a whole part taken is not that of the product",
                               cell(multiplicationColumns[3], row).text);
                 shownFraction = product - digit;
