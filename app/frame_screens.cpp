@@ -11,7 +11,7 @@ const QColor kWhite{255, 255, 255};
 
 } // namespace
 
-TitleScreen::TitleScreen() : Screen(ScreenId::Form1, authorCaption(), kBlue, 10950, 8580)
+TitleScreen::TitleScreen() : Screen(ScreenId::Title, authorCaption(), kBlue, 10950, 8580)
 {
     styled(addLabel("Label1(0)", "Системы счисления", 360, 1200, 8775, 2055),
            makeFont("Arial", 48), QColor(0, 255, 0), Qt::AlignHCenter);
@@ -29,8 +29,8 @@ TitleScreen::TitleScreen() : Screen(ScreenId::Form1, authorCaption(), kBlue, 109
     addHoverFrame(ok, frame, 3);
     setRestingWidth(1);
     connect(ok, &Label::mouseDown, this, [] {
-        Navigator::instance().show(ScreenId::Form10);
-        Navigator::instance().hide(ScreenId::Form1);
+        Navigator::instance().show(ScreenId::Contents);
+        Navigator::instance().hide(ScreenId::Title);
     });
 }
 
@@ -38,31 +38,31 @@ const std::vector<ContentsScreen::Entry> &ContentsScreen::entries()
 {
     static const std::vector<Entry> list{
         {"Label39", "Перевод чисел из произвольной системы счисления в десятичную", "MS Sans Serif",
-         13.5, 840, 360, 7335, 735, "Shape39", 720, 360, 7455, 735, 3, ScreenId::Form2},
+         13.5, 840, 360, 7335, 735, "Shape39", 720, 360, 7455, 735, 3, ScreenId::BaseToDecimal},
         {"Label35", "Перевод десятичного числа в число с произвольным основанием.", "Arial", 14.25,
-         720, 1320, 7455, 735, "Shape35", 720, 1320, 7455, 735, 3, ScreenId::Form3},
+         720, 1320, 7455, 735, "Shape35", 720, 1320, 7455, 735, 3, ScreenId::DecimalToBase},
         {"Label34", "Сложение чисел в произвольных системах счисления", "Arial", 14.25, 720, 2400,
-         7455, 735, "Shape34", 720, 2400, 7455, 735, 3, ScreenId::Form4},
+         7455, 735, "Shape34", 720, 2400, 7455, 735, 3, ScreenId::Addition},
         {"Label36", "Перевод чисел из двоичной системы счисления в восьмеричную и шестнадцатеричную",
          "MS Sans Serif", 13.5, 720, 3360, 7335, 735, "Shape36", 720, 3360, 7455, 855, 3,
-         ScreenId::Form5},
+         ScreenId::BinaryGroups},
         {"Label40", "Тест N1 ( по материалам ЕГЭ - задания А3, А4)", "Arial", 14.25, 720, 4560,
-         7335, 375, "Shape40", 720, 4440, 7455, 495, 3, ScreenId::Form6},
+         7335, 375, "Shape40", 720, 4440, 7455, 495, 3, ScreenId::Test1},
         {"Label33", "Тест N2 ( по материалам ЕГЭ - задания А3, А4)", "Arial", 14.25, 720, 5280,
-         7335, 495, "Shape33", 720, 5280, 7455, 495, 4, ScreenId::Form7},
+         7335, 495, "Shape33", 720, 5280, 7455, 495, 4, ScreenId::Test2},
         {"Label38", "Тест N3", "MS Sans Serif", 13.5, 720, 6000, 7215, 375, "Shape38", 720, 6000,
-         7455, 495, 3, ScreenId::Form8},
+         7455, 495, 3, ScreenId::Test3},
         {"Label21", "Тест N4 ( по материалам ЕГЭ - задания части B)", "Arial", 14.25, 720, 6840,
-         7455, 375, "Shape21", 720, 6720, 7455, 495, 3, ScreenId::Form9},
+         7455, 375, "Shape21", 720, 6720, 7455, 495, 3, ScreenId::Test4},
         {"Label31", "Тест N5", "Arial Unicode MS", 14.25, 1080, 7440, 6975, 375, "Shape31", 720,
-         7440, 7455, 495, 3, ScreenId::Form14},
+         7440, 7455, 495, 3, ScreenId::Test5},
         {"Label37", "От автора", "Arial", 21.75, 720, 8160, 7575, 495, "Shape37", 720, 8160, 7575,
-         495, 3, ScreenId::Form11},
+         495, 3, ScreenId::Author},
     };
     return list;
 }
 
-ContentsScreen::ContentsScreen() : Screen(ScreenId::Form10, paddedCaption(44), kBlue, 10755, 9210)
+ContentsScreen::ContentsScreen() : Screen(ScreenId::Contents, paddedCaption(44), kBlue, 10755, 9210)
 {
     for (const Entry &e : entries()) {
         Shape *frame = addShape(e.frame, e.frameLeft, e.frameTop, e.frameWidth, e.frameHeight,
@@ -74,7 +74,7 @@ ContentsScreen::ContentsScreen() : Screen(ScreenId::Form10, paddedCaption(44), k
         const ScreenId opens = e.opens;
         connect(label, &Label::mouseDown, this, [opens] {
             Navigator::instance().show(opens);
-            Navigator::instance().hide(ScreenId::Form10);
+            Navigator::instance().hide(ScreenId::Contents);
         });
     }
     setRestingWidth(1);
@@ -97,7 +97,7 @@ QString AuthorScreen::foreword()
         "общественности, поэтому я жду ваших отзывов и замечаний.\n");
 }
 
-AuthorScreen::AuthorScreen() : Screen(ScreenId::Form11, paddedCaption(22), kBlue, 11325, 9150)
+AuthorScreen::AuthorScreen() : Screen(ScreenId::Author, paddedCaption(22), kBlue, 11325, 9150)
 {
     Label *text = styled(addLabel("Label1", foreword(), 480, 480, 9735, 5295),
                          makeFont("MS Sans Serif", 12, true), QColor(0, 0, 0), Qt::AlignLeft);

@@ -15,7 +15,7 @@ namespace {
 const ChoiceTestDescription &description()
 {
     static const ChoiceTestDescription d{
-        .id = ScreenId::Form14,
+        .id = ScreenId::Test5,
         .caption = authorCaption(),
         .clientWidth = 10845,
         .clientHeight = 8805,
@@ -40,7 +40,7 @@ const ChoiceTestDescription &description()
 
 } // namespace test5
 
-Screen *makeForm14()
+Screen *makeTest5Screen()
 {
     return new ChoiceTestScreen(test5::description());
 }

@@ -1,8 +1,8 @@
 #pragma once
 namespace numsys {
 class Screen;
-Screen *makeForm2();
-Screen *makeForm3();
-Screen *makeForm4();
-Screen *makeForm5();
+Screen *makeBaseToDecimalScreen();
+Screen *makeDecimalToBaseScreen();
+Screen *makeAdditionScreen();
+Screen *makeBinaryGroupsScreen();
 } // namespace numsys

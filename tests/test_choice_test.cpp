@@ -11,7 +11,7 @@ namespace {
 
 class ChoiceTest : public TestScreenTest {
 protected:
-    ScreenId testId() const override { return ScreenId::Form6; }
+    ScreenId testId() const override { return ScreenId::Test1; }
 };
 
 TEST_F(ChoiceTest, ControlsStandWhereTheScreenPutsThem)

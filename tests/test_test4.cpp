@@ -21,7 +21,7 @@ QString expected(int page, int row)
 
 class ShortAnswerTest : public TestScreenTest {
 protected:
-    ScreenId testId() const override { return ScreenId::Form9; }
+    ScreenId testId() const override { return ScreenId::Test4; }
     QWidget *example() { return child(test(), "Picture2"); }
     QString toggles() { return test()->textOf(QStringLiteral("Text8")); }
 

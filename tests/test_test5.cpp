@@ -19,7 +19,7 @@ std::string name(const QString &text) { return text.toStdString(); }
 
 class Test5 : public TestScreenTest {
 protected:
-    ScreenId testId() const override { return ScreenId::Form14; }
+    ScreenId testId() const override { return ScreenId::Test5; }
     QWidget *hint() { return control(QStringLiteral("Picture2")); }
     QString text(const char *box) { return test()->textOf(QString::fromLatin1(box)); }
 

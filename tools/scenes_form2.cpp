@@ -6,35 +6,29 @@ namespace numsys::tools {
 
 namespace {
 
-QWidget *lessonRun(ScreenId id, const char *numberBox, const QString &number,
-                   const char *baseBox, const QString &base, const char *ok)
+QWidget *run(const QString &number, const QString &base)
 {
-    Screen *s = Navigator::instance().show(id);
-    typeInto(s, numberBox, number);
-    if (baseBox)
-        typeInto(s, baseBox, base);
-    pressLabel(s, ok);
+    Screen *s = Navigator::instance().show(ScreenId::BaseToDecimal);
+    typeInto(s, "Text3", number);
+    typeInto(s, "Text5", base);
+    pressLabel(s, "Label31");
     return s;
 }
 
 } // namespace
 
 // The states the tests reach.
-std::vector<Scene> form2Scenes()
+std::vector<Scene> baseToDecimalScenes()
 {
     return {
-        {"Form2-run-fraction",
-         [] { return lessonRun(ScreenId::Form2, "Text3", "1A,8C", "Text5", "16", "Label31"); }},
-        {"Form2-run-letters",
-         [] { return lessonRun(ScreenId::Form2, "Text3", "ff", "Text5", "16", "Label31"); }},
+        {"run-fraction", [] { return run("1A,8C", "16"); }},
+        {"run-letters", [] { return run("ff", "16"); }},
         // The correspondence rows of base 32 in a smaller size, every entry in sight.
-        {"Form2-run-base-32",
-         [] { return lessonRun(ScreenId::Form2, "Text3", "VVVVVV", "Text5", "32", "Label31"); }},
-        {"Form2-refused-digit",
-         [] { return lessonRun(ScreenId::Form2, "Text3", "102", "Text5", "2", "Label31"); }},
-        {"Form2-hovered-then-repeat",
+        {"run-base-32", [] { return run("VVVVVV", "32"); }},
+        {"refused-digit", [] { return run("102", "2"); }},
+        {"hovered-then-repeat",
          [] {
-             QWidget *s = lessonRun(ScreenId::Form2, "Text3", "101.01", "Text5", "2", "Label31");
+             QWidget *s = run("101.01", "2");
              hoverOver(s, "Label3");
              pressLabel(s, "Label3");
              return s;
@@ -42,6 +36,6 @@ std::vector<Scene> form2Scenes()
     };
 }
 
-const SceneRegistration registration{"Form2", form2Scenes};
+const SceneRegistration registration{ScreenId::BaseToDecimal, baseToDecimalScenes};
 
 } // namespace numsys::tools

@@ -8,7 +8,7 @@ namespace {
 
 QWidget *run(const QString &number, const QString &base)
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form3);
+    Screen *s = Navigator::instance().show(ScreenId::DecimalToBase);
     typeInto(s, "Text1", number);
     typeInto(s, "Text4", base);
     pressLabel(s, "Label31");
@@ -18,23 +18,23 @@ QWidget *run(const QString &number, const QString &base)
 } // namespace
 
 // The states the tests reach.
-std::vector<Scene> form3Scenes()
+std::vector<Scene> decimalToBaseScenes()
 {
     return {
-        {"Form3-run-twelve-base-2", [] { return run("12", "2"); }},
-        {"Form3-run-letters-base-16", [] { return run("26", "16"); }},
-        {"Form3-run-fraction-five-rows", [] { return run("0.1", "2"); }},
-        {"Form3-run-fraction-letter", [] { return run("0.Z", "2"); }},
-        {"Form3-run-eleven-rows", [] { return run("2047", "2"); }},
-        {"Form3-run-whole-dividend", [] { return run("16777217", "10"); }},
-        {"Form3-run-exact-fractions", [] { return run("1443.214", "16"); }},
-        {"Form3-run-long-fraction-base-32", [] { return run("1000000.99", "32"); }},
+        {"run-twelve-base-2", [] { return run("12", "2"); }},
+        {"run-letters-base-16", [] { return run("26", "16"); }},
+        {"run-fraction-five-rows", [] { return run("0.1", "2"); }},
+        {"run-fraction-letter", [] { return run("0.Z", "2"); }},
+        {"run-eleven-rows", [] { return run("2047", "2"); }},
+        {"run-whole-dividend", [] { return run("16777217", "10"); }},
+        {"run-exact-fractions", [] { return run("1443.214", "16"); }},
+        {"run-long-fraction-base-32", [] { return run("1000000.99", "32"); }},
         // Ten-digit dividends in eleven rows, fractions and products of 15 digits.
-        {"Form3-run-widest-numbers", [] { return run("2147483520.123456789012345", "8"); }},
+        {"run-widest-numbers", [] { return run("2147483520.123456789012345", "8"); }},
         // A base of 15 digits is too wide even at the smallest size: its tail is cut.
-        {"Form3-run-widest-base", [] { return run("1999.999999999999", "2.12345678901234"); }},
-        {"Form3-refused-too-many-digits", [] { return run("2048", "2"); }},
-        {"Form3-hovered-then-repeat",
+        {"run-widest-base", [] { return run("1999.999999999999", "2.12345678901234"); }},
+        {"refused-too-many-digits", [] { return run("2048", "2"); }},
+        {"hovered-then-repeat",
          [] {
              QWidget *s = run("0,75", "16");
              hoverOver(s, "Label31");
@@ -44,6 +44,6 @@ std::vector<Scene> form3Scenes()
     };
 }
 
-const SceneRegistration registration{"Form3", form3Scenes};
+const SceneRegistration registration{ScreenId::DecimalToBase, decimalToBaseScenes};
 
 } // namespace numsys::tools
