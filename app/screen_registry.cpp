@@ -1,7 +1,9 @@
 #include "app/screen_registry.h"
 
-#include "app/frame_screens.h"
+#include "app/author_screen.h"
+#include "app/contents_screen.h"
 #include "app/navigator.h"
+#include "app/title_screen.h"
 #include "knowledge_tests/test_screens.h"
 #include "lessons/lesson_screens.h"
 

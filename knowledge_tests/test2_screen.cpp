@@ -1,7 +1,7 @@
 // "Тест N2": sums, and one expression, of numbers written in bases 2, 8, 10 and 16, the
 // result asked for in a named base, on two pages. It has no instruction label.
 #include "app/captions.h"
-#include "knowledge_tests/choice_test.h"
+#include "knowledge_tests/choice_test_screen.h"
 #include "knowledge_tests/test2_content.h"
 #include "knowledge_tests/test2_layout.h"
 #include "knowledge_tests/test_screens.h"

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/frame_screens.h"
+#include "app/contents_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "app/dialogs.h"
-#include "app/frame_screens.h"
+#include "app/contents_screen.h"
 #include "app/navigator.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"

@@ -6,7 +6,7 @@
 
 #include "app/twips.h"
 #include "lessons/decimal_to_base.h"
-#include "lessons/form3_screen.h"
+#include "lessons/decimal_to_base_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {

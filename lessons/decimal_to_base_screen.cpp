@@ -1,4 +1,4 @@
-#include "lessons/form3_screen.h"
+#include "lessons/decimal_to_base_screen.h"
 
 #include "app/fonts.h"
 #include "lessons/action_player.h"

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/twips.h"
-#include "lessons/form5_screen.h"
+#include "lessons/binary_groups_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {

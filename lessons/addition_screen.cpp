@@ -1,4 +1,4 @@
-#include "lessons/form4_screen.h"
+#include "lessons/addition_screen.h"
 
 #include "app/captions.h"
 #include "app/fonts.h"

@@ -6,7 +6,7 @@
 
 #include "app/fonts.h"
 #include "app/twips.h"
-#include "lessons/form4_screen.h"
+#include "lessons/addition_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {

@@ -1,10 +1,10 @@
-#include "lessons/form2_screen.h"
+#include "lessons/base_to_decimal_screen.h"
 
 #include "app/captions.h"
 #include "app/fonts.h"
 #include "lessons/action_player.h"
 #include "lessons/base_to_decimal.h"
-#include "lessons/form2_layout.h"
+#include "lessons/base_to_decimal_layout.h"
 #include "lessons/lesson_screens.h"
 
 #include <utility>

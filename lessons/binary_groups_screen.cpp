@@ -1,4 +1,4 @@
-#include "lessons/form5_screen.h"
+#include "lessons/binary_groups_screen.h"
 
 #include "app/captions.h"
 #include "app/fonts.h"

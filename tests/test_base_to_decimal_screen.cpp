@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/fonts.h"
-#include "lessons/form2_screen.h"
+#include "lessons/base_to_decimal_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {
