@@ -39,7 +39,7 @@ public:
 
     void registerScreen(ScreenId id, Factory factory);
 
-    // Creates the screen on its first show (running its Load before it becomes visible,
+    // Creates the screen on its first show (running its load() before it becomes visible,
     // then placing it), shows it, restores it if it was minimised, brings it to the front
     // and activates it.
     Screen *show(ScreenId id);

@@ -220,7 +220,6 @@ void Screen::mouseMoveEvent(QMouseEvent *event)
     if (childAt(event->position().toPoint()) == nullptr) {
         for (Shape *frame : frames_)
             frame->setBorderWidth(restingWidth_);
-        emit backgroundMoved();
     }
     event->accept();
 }

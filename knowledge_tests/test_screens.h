@@ -1,4 +1,5 @@
 #pragma once
+// How the registry makes each test screen.
 namespace numsys {
 class Screen;
 Screen *makeTest1Screen();

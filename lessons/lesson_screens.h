@@ -1,4 +1,5 @@
 #pragma once
+// How the registry makes each lesson screen.
 namespace numsys {
 class Screen;
 Screen *makeBaseToDecimalScreen();

@@ -94,7 +94,7 @@ struct Place {
     bool shown;
 };
 
-TEST_F(AdditionScreenTest, OpensWithItsDesignLayout)
+TEST_F(AdditionScreenTest, OpensWithEveryControlInItsPlace)
 {
     EXPECT_EQ(lesson->windowTitle(), QStringLiteral("учебное пособие") + QString(22, ' '));
     EXPECT_EQ(lesson->size(), QSize(px(10740), px(9030)));
@@ -170,7 +170,7 @@ struct Style {
     Qt::Alignment align;
 };
 
-TEST_F(AdditionScreenTest, TextsHaveTheirDesignFontsAndColours)
+TEST_F(AdditionScreenTest, TextsHaveTheirFontsAndColours)
 {
     const QColor navy(0, 0, 128);
     const Style styles[] = {

@@ -141,7 +141,7 @@ struct Placement {
     Qt::Alignment align;
 };
 
-TEST_F(DecimalToBaseScreenTest, ControlsStandWhereTheDesignPutsThem)
+TEST_F(DecimalToBaseScreenTest, ControlsStandWhereTheScreenPutsThem)
 {
     const QColor navy(0, 0, 128);
     const Placement controls[] = {
