@@ -93,11 +93,6 @@ void Label::setBackColor(const QColor &color)
     setAutoFillBackground(true);
 }
 
-void Label::setTransparent(bool transparent)
-{
-    setAutoFillBackground(!transparent);
-}
-
 QColor Label::foreColor() const
 {
     return palette().color(QPalette::Active, QPalette::WindowText);

@@ -1,7 +1,7 @@
 #pragma once
-// The controls every screen is built from. They behave as the screens' design expects
-// of a toolkit: labels act on a mouse button going down, frames have a border width in
-// pixels and let the pointer through, pictures are shown unscaled and clipped.
+// The controls every screen is built from, so that each screen only places and names
+// them: labels act on a mouse button going down, frames have a border width in pixels and
+// let the pointer through, pictures are shown unscaled and clipped.
 #include <QAbstractButton>
 #include <QColor>
 #include <QFrame>
@@ -42,7 +42,6 @@ public:
 
     QColor backColor() const;
     void setBackColor(const QColor &color); // makes the label opaque
-    void setTransparent(bool transparent);
     bool isTransparent() const { return !autoFillBackground(); }
 
     QColor foreColor() const;
@@ -188,7 +187,6 @@ public:
     void setBackColor(const QColor &color);
     QColor backColor() const { return back_; }
     const QPixmap &upPicture() const { return up_.pixmap(); }
-    const QPixmap &downPicture() const { return down_.pixmap(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -49,7 +49,7 @@ QFont makeFont(const QString &family, double pointSize, bool bold, bool italic)
     font.setItalic(italic);
     const Substitute *s = find(family);
     if (s && s->weight != QFont::Normal)
-        font.setWeight(s->weight); // a family that is heavy by design stays heavy
+        font.setWeight(s->weight); // a family that is heavy in itself stays heavy
     else if (bold)
         font.setBold(true);
     return font;

@@ -11,18 +11,18 @@ namespace numsys {
 const char *screenName(ScreenId id)
 {
     switch (id) {
-    case ScreenId::Form1: return "Form1";
-    case ScreenId::Form10: return "Form10";
-    case ScreenId::Form2: return "Form2";
-    case ScreenId::Form3: return "Form3";
-    case ScreenId::Form4: return "Form4";
-    case ScreenId::Form5: return "Form5";
-    case ScreenId::Form6: return "Form6";
-    case ScreenId::Form7: return "Form7";
-    case ScreenId::Form8: return "Form8";
-    case ScreenId::Form9: return "Form9";
-    case ScreenId::Form14: return "Form14";
-    case ScreenId::Form11: return "Form11";
+    case ScreenId::Title: return "Form1";
+    case ScreenId::Contents: return "Form10";
+    case ScreenId::BaseToDecimal: return "Form2";
+    case ScreenId::DecimalToBase: return "Form3";
+    case ScreenId::Addition: return "Form4";
+    case ScreenId::BinaryGroups: return "Form5";
+    case ScreenId::Test1: return "Form6";
+    case ScreenId::Test2: return "Form7";
+    case ScreenId::Test3: return "Form8";
+    case ScreenId::Test4: return "Form9";
+    case ScreenId::Test5: return "Form14";
+    case ScreenId::Author: return "Form11";
     }
     return "";
 }
@@ -30,9 +30,19 @@ const char *screenName(ScreenId id)
 const std::vector<ScreenId> &allScreenIds()
 {
     static const std::vector<ScreenId> ids{
-        ScreenId::Form1, ScreenId::Form10, ScreenId::Form2, ScreenId::Form3,
-        ScreenId::Form4, ScreenId::Form5,  ScreenId::Form6, ScreenId::Form7,
-        ScreenId::Form8, ScreenId::Form9,  ScreenId::Form14, ScreenId::Form11};
+        ScreenId::Title,
+        ScreenId::Contents,
+        ScreenId::BaseToDecimal,
+        ScreenId::DecimalToBase,
+        ScreenId::Addition,
+        ScreenId::BinaryGroups,
+        ScreenId::Test1,
+        ScreenId::Test2,
+        ScreenId::Test3,
+        ScreenId::Test4,
+        ScreenId::Test5,
+        ScreenId::Author,
+    };
     return ids;
 }
 

@@ -10,8 +10,24 @@ namespace numsys {
 
 class Screen;
 
-enum class ScreenId { Form1, Form10, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form14, Form11 };
+enum class ScreenId {
+    Title,
+    Contents,
+    // The lessons and the tests, in the order of the contents screen.
+    BaseToDecimal,
+    DecimalToBase,
+    Addition,
+    BinaryGroups,
+    Test1,
+    Test2,
+    Test3,
+    Test4,
+    Test5,
+    Author,
+};
 
+// The one place that names each screen: its objectName, by which the tests and the
+// screenshot files know it.
 const char *screenName(ScreenId id);
 const std::vector<ScreenId> &allScreenIds();
 
@@ -23,7 +39,7 @@ public:
 
     void registerScreen(ScreenId id, Factory factory);
 
-    // Creates the screen on its first show (running its Load before it becomes visible,
+    // Creates the screen on its first show (running its load() before it becomes visible,
     // then placing it), shows it, restores it if it was minimised, brings it to the front
     // and activates it.
     Screen *show(ScreenId id);

@@ -195,9 +195,9 @@ void Screen::returnToContents(ReturnOrder order)
     Navigator &navigator = Navigator::instance();
     if (order == ReturnOrder::HideThenShow) {
         navigator.hide(id_);
-        navigator.show(ScreenId::Form10);
+        navigator.show(ScreenId::Contents);
     } else {
-        navigator.show(ScreenId::Form10);
+        navigator.show(ScreenId::Contents);
         navigator.hide(id_);
     }
 }
@@ -220,7 +220,6 @@ void Screen::mouseMoveEvent(QMouseEvent *event)
     if (childAt(event->position().toPoint()) == nullptr) {
         for (Shape *frame : frames_)
             frame->setBorderWidth(restingWidth_);
-        emit backgroundMoved();
     }
     event->accept();
 }

@@ -70,9 +70,6 @@ public:
     QString textOf(const QString &boxName) const;
     void setTextOf(const QString &boxName, const QString &text);
 
-signals:
-    void backgroundMoved();
-
 protected:
     // The title screen closes without a question; all others ask.
     virtual bool asksExitConfirmation() const { return true; }
@@ -100,7 +97,8 @@ private:
     bool awaitingFrame_ = false; // placed before the window manager's frame was known
 };
 
-// Window background colours of the design.
+// The window backgrounds: blue behind the title, contents and author screens, light
+// orange behind the lessons and the tests.
 inline const QColor kBlue{0, 0, 255};
 inline const QColor kLightOrange{255, 192, 128};
 

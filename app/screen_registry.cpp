@@ -1,7 +1,9 @@
 #include "app/screen_registry.h"
 
-#include "app/frame_screens.h"
+#include "app/author_screen.h"
+#include "app/contents_screen.h"
 #include "app/navigator.h"
+#include "app/title_screen.h"
 #include "knowledge_tests/test_screens.h"
 #include "lessons/lesson_screens.h"
 
@@ -9,18 +11,18 @@ namespace numsys {
 
 void registerScreens(Navigator &navigator)
 {
-    navigator.registerScreen(ScreenId::Form1, [] { return new TitleScreen; });
-    navigator.registerScreen(ScreenId::Form10, [] { return new ContentsScreen; });
-    navigator.registerScreen(ScreenId::Form11, [] { return new AuthorScreen; });
-    navigator.registerScreen(ScreenId::Form2, makeForm2);
-    navigator.registerScreen(ScreenId::Form3, makeForm3);
-    navigator.registerScreen(ScreenId::Form4, makeForm4);
-    navigator.registerScreen(ScreenId::Form5, makeForm5);
-    navigator.registerScreen(ScreenId::Form6, makeForm6);
-    navigator.registerScreen(ScreenId::Form7, makeForm7);
-    navigator.registerScreen(ScreenId::Form8, makeForm8);
-    navigator.registerScreen(ScreenId::Form9, makeForm9);
-    navigator.registerScreen(ScreenId::Form14, makeForm14);
+    navigator.registerScreen(ScreenId::Title, [] { return new TitleScreen; });
+    navigator.registerScreen(ScreenId::Contents, [] { return new ContentsScreen; });
+    navigator.registerScreen(ScreenId::Author, [] { return new AuthorScreen; });
+    navigator.registerScreen(ScreenId::BaseToDecimal, makeBaseToDecimalScreen);
+    navigator.registerScreen(ScreenId::DecimalToBase, makeDecimalToBaseScreen);
+    navigator.registerScreen(ScreenId::Addition, makeAdditionScreen);
+    navigator.registerScreen(ScreenId::BinaryGroups, makeBinaryGroupsScreen);
+    navigator.registerScreen(ScreenId::Test1, makeTest1Screen);
+    navigator.registerScreen(ScreenId::Test2, makeTest2Screen);
+    navigator.registerScreen(ScreenId::Test3, makeTest3Screen);
+    navigator.registerScreen(ScreenId::Test4, makeTest4Screen);
+    navigator.registerScreen(ScreenId::Test5, makeTest5Screen);
 }
 
 } // namespace numsys

@@ -45,7 +45,7 @@ void startProgram()
     prepareApplication();
     Navigator &navigator = Navigator::instance();
     registerScreens(navigator);
-    navigator.show(ScreenId::Form1);
+    navigator.show(ScreenId::Title);
 }
 
 } // namespace numsys

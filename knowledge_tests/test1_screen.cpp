@@ -13,7 +13,7 @@ namespace test1 {
 const ChoiceTestDescription &description()
 {
     static const ChoiceTestDescription d{
-        .id = ScreenId::Form6,
+        .id = ScreenId::Test1,
         .caption = paddedCaption(22),
         .clientWidth = 10920,
         .clientHeight = 8880,
@@ -34,7 +34,7 @@ const ChoiceTestDescription &description()
 
 } // namespace test1
 
-Screen *makeForm6()
+Screen *makeTest1Screen()
 {
     return new ChoiceTestScreen(test1::description());
 }

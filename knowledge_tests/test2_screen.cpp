@@ -1,7 +1,7 @@
 // "Тест N2": sums, and one expression, of numbers written in bases 2, 8, 10 and 16, the
 // result asked for in a named base, on two pages. It has no instruction label.
 #include "app/captions.h"
-#include "knowledge_tests/choice_test.h"
+#include "knowledge_tests/choice_test_screen.h"
 #include "knowledge_tests/test2_content.h"
 #include "knowledge_tests/test2_layout.h"
 #include "knowledge_tests/test_screens.h"
@@ -17,7 +17,7 @@ namespace {
 const ChoiceTestDescription &description()
 {
     static const ChoiceTestDescription d{
-        .id = ScreenId::Form7,
+        .id = ScreenId::Test2,
         .caption = paddedCaption(22),
         .clientWidth = 10500,
         .clientHeight = 8895,
@@ -37,9 +37,9 @@ const ChoiceTestDescription &description()
 
 // The screen also holds elements that no rule reads, writes or shows: element 0 of the
 // picture, mark and answer box arrays and a fifth box in row 5, all hidden.
-class Screen2 : public ChoiceTestScreen {
+class Test2Screen : public ChoiceTestScreen {
 public:
-    Screen2() : ChoiceTestScreen(test2::description())
+    Test2Screen() : ChoiceTestScreen(test2::description())
     {
         const TwipsPlace &p = kHiddenPicture.box;
         PictureBox *picture = addPictureBox(QStringLiteral("Picture1(0)"), p.left, p.top,
@@ -68,9 +68,9 @@ public:
 
 } // namespace test2
 
-Screen *makeForm7()
+Screen *makeTest2Screen()
 {
-    return new test2::Screen2;
+    return new test2::Test2Screen;
 }
 
 } // namespace numsys

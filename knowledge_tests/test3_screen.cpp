@@ -16,7 +16,7 @@ const ChoiceTestDescription &description()
 {
     static const ChoiceTestDescription d = [] {
         ChoiceTestDescription own = test1::description();
-        own.id = ScreenId::Form8;
+        own.id = ScreenId::Test3;
         // Narrower: the instruction label, where the first test has it, reaches beyond the
         // window's right edge until the learner widens the window.
         own.clientWidth = 10275;
@@ -34,7 +34,7 @@ const ChoiceTestDescription &description()
 
 } // namespace test3
 
-Screen *makeForm8()
+Screen *makeTest3Screen()
 {
     return new ChoiceTestScreen(test3::description());
 }

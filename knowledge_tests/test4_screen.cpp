@@ -12,7 +12,7 @@ namespace numsys {
 using namespace test4;
 
 ShortAnswerTestScreen::ShortAnswerTestScreen()
-    : TestSessionScreen(ScreenId::Form9, paddedCaption(22), kClientWidth, kClientHeight, kRules,
+    : TestSessionScreen(ScreenId::Test4, paddedCaption(22), kClientWidth, kClientHeight, kRules,
                         ReturnOrder::HideThenShow)
 {
     // Labels and frames first: the picture boxes and text boxes lie above them, and the
@@ -50,7 +50,7 @@ ShortAnswerTestScreen::ShortAnswerTestScreen()
     showSession();
 }
 
-Screen *makeForm9()
+Screen *makeTest4Screen()
 {
     return new ShortAnswerTestScreen();
 }

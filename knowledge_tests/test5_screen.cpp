@@ -1,7 +1,7 @@
 // "Тест N5": the multiple-choice engine with one page and no page labels, plus the help
 // button, its hidden toggle counter and the hint picture it switches.
 #include "app/captions.h"
-#include "knowledge_tests/choice_test.h"
+#include "knowledge_tests/choice_test_screen.h"
 #include "knowledge_tests/test5_content.h"
 #include "knowledge_tests/test5_layout.h"
 #include "knowledge_tests/test_screens.h"
@@ -15,7 +15,7 @@ namespace {
 const ChoiceTestDescription &description()
 {
     static const ChoiceTestDescription d{
-        .id = ScreenId::Form14,
+        .id = ScreenId::Test5,
         .caption = authorCaption(),
         .clientWidth = 10845,
         .clientHeight = 8805,
@@ -40,7 +40,7 @@ const ChoiceTestDescription &description()
 
 } // namespace test5
 
-Screen *makeForm14()
+Screen *makeTest5Screen()
 {
     return new ChoiceTestScreen(test5::description());
 }

@@ -1,9 +1,10 @@
 #pragma once
+// How the registry makes each test screen.
 namespace numsys {
 class Screen;
-Screen *makeForm6();
-Screen *makeForm7();
-Screen *makeForm8();
-Screen *makeForm9();
-Screen *makeForm14();
+Screen *makeTest1Screen();
+Screen *makeTest2Screen();
+Screen *makeTest3Screen();
+Screen *makeTest4Screen();
+Screen *makeTest5Screen();
 } // namespace numsys

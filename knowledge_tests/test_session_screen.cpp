@@ -193,7 +193,7 @@ void TestSessionScreen::finish()
     session_.finish();
     showSession();
     // In front of the test, which stays open behind it.
-    Navigator::instance().show(ScreenId::Form2);
+    Navigator::instance().show(ScreenId::BaseToDecimal);
 }
 
 void TestSessionScreen::toggle()

@@ -168,7 +168,7 @@ ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view s
     const double p = leadingNumberValue(baseText);
     out.write(u"Text7", {});
     out.write(u"Text6", {});
-    if (const CheckResult check = checkInput(variant(Entry::Form4FirstAddend), firstAddend, p);
+    if (const CheckResult check = checkInput(variant(Entry::AdditionFirstAddend), firstAddend, p);
         !check.ok) {
         out.refuse(check);
         return out.actions;
@@ -180,15 +180,15 @@ ScreenActions runAddition(std::u16string_view firstAddend, std::u16string_view s
     out.write(u"Text7", values);
 
     Addend first;
-    if (!readAddend(out, Row::First, Entry::Form4FirstAddend, firstAddend, p, first))
+    if (!readAddend(out, Row::First, Entry::AdditionFirstAddend, firstAddend, p, first))
         return out.actions;
-    if (const CheckResult check = checkInput(variant(Entry::Form4SecondAddend), secondAddend, p);
+    if (const CheckResult check = checkInput(variant(Entry::AdditionSecondAddend), secondAddend, p);
         !check.ok) {
         out.refuse(check);
         return out.actions;
     }
     Addend second;
-    if (!readAddend(out, Row::Second, Entry::Form4SecondAddend, secondAddend, p, second))
+    if (!readAddend(out, Row::Second, Entry::AdditionSecondAddend, secondAddend, p, second))
         return out.actions;
 
     const Rational sum = first.value + second.value;

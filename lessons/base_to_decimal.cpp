@@ -20,7 +20,7 @@ bool fitsFloat(double value)
 BaseToDecimalRun runBaseToDecimal(std::u16string_view numberText, std::u16string_view baseText)
 {
     BaseToDecimalRun run;
-    const Variant &rules = variant(Entry::Form2);
+    const Variant &rules = variant(Entry::BaseToDecimal);
     const double p = leadingNumberValue(baseText);
 
     run.failure = checkInput(rules, numberText, p);

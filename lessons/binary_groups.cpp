@@ -11,7 +11,8 @@ namespace {
 
 Entry entryOf(BinarySection section)
 {
-    return section == BinarySection::Octal ? Entry::Form5Octal : Entry::Form5Hexadecimal;
+    return section == BinarySection::Octal ? Entry::BinaryGroupsOctal
+                                           : Entry::BinaryGroupsHexadecimal;
 }
 
 int component(int value)
@@ -195,10 +196,10 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
 
 const SectionControls &sectionControls(BinarySection section)
 {
-    static const SectionControls octal{variant(Entry::Form5Octal).numberBox,
+    static const SectionControls octal{variant(Entry::BinaryGroupsOctal).numberBox,
                                        u"Label3", u"Label5", u"Label9", u"Label10",
                                        u"Label7", u"Label11", u"Label12"};
-    static const SectionControls hexadecimal{variant(Entry::Form5Hexadecimal).numberBox,
+    static const SectionControls hexadecimal{variant(Entry::BinaryGroupsHexadecimal).numberBox,
                                              u"Label13", u"Label14", u"Label15", u"Label16",
                                              u"Label17", u"Label18", u"Label19"};
     return section == BinarySection::Octal ? octal : hexadecimal;

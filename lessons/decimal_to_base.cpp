@@ -103,7 +103,7 @@ ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_vi
                                char16_t separator)
 {
     Script s;
-    const Variant &rules = variant(Entry::Form3);
+    const Variant &rules = variant(Entry::DecimalToBase);
 
     s.hideTables();
     s.hide(u"Label10");
@@ -130,7 +130,7 @@ ScreenActions runDecimalToBase(std::u16string_view numberText, std::u16string_vi
     s.append(u"Text7", values);
     s.append(u"Text6", symbols);
 
-    // Form3 has no digit check: splitting never refuses.
+    // This lesson has no digit check: splitting never refuses.
     const SplitNumber number = splitNumber(rules, numberText, p).number;
     const DecimalNumber read = readDecimalNumber(number);
     auto refuse = [&](std::u16string_view message) {

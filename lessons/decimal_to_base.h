@@ -26,7 +26,7 @@ inline constexpr std::u16string_view wholePartTooLargeMessage =
 inline constexpr std::u16string_view tooManyDigitsMessage =
     u"Целая часть числа в новой системе счисления должна иметь не больше 11 цифр!";
 
-// The screen's Load and its repeat label.
+// What the screen shows when it is made and after its repeat label.
 ScreenActions decimalToBaseStartState();
 
 // How the number of the number box reads: every character is one digit at its decimal

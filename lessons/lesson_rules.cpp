@@ -8,13 +8,14 @@ namespace numsys::lesson {
 
 namespace {
 
-constexpr std::u16string_view form2DigitBoxes[] = {u"Text5", u"Text3", u"Text6", u"Text7"};
-constexpr std::u16string_view form4FirstDigitBoxes[] = {u"Text1", u"Text5", u"Text3", u"Text6",
-                                                        u"Text7"};
-constexpr std::u16string_view form4SecondDigitBoxes[] = {u"Text5", u"Text1", u"Text3", u"Text6",
-                                                         u"Text7"};
-constexpr std::u16string_view form5OctalDigitBoxes[] = {u"Text3"};
-constexpr std::u16string_view form5HexadecimalDigitBoxes[] = {u"Text2"};
+constexpr std::u16string_view baseToDecimalDigitBoxes[] = {u"Text5", u"Text3", u"Text6",
+                                                           u"Text7"};
+constexpr std::u16string_view additionFirstDigitBoxes[] = {u"Text1", u"Text5", u"Text3", u"Text6",
+                                                           u"Text7"};
+constexpr std::u16string_view additionSecondDigitBoxes[] = {u"Text5", u"Text1", u"Text3",
+                                                            u"Text6", u"Text7"};
+constexpr std::u16string_view binaryOctalDigitBoxes[] = {u"Text3"};
+constexpr std::u16string_view binaryHexadecimalDigitBoxes[] = {u"Text2"};
 
 constexpr std::u16string_view aboveFused = u"Такое основания неиспользуется!";
 constexpr std::u16string_view aboveSpaced = u"Такое основания не используется!";
@@ -23,21 +24,23 @@ constexpr std::u16string_view digitsAboveOrEqual =
     u"Не может быть цифр больших основания или равных ему!";
 
 const Variant variants[] = {
-    // Form2
-    {u"Text3", true, u"Text5", aboveFused, true, digitsAbove, form2DigitBoxes, true},
-    // Form3: no digit check, every character is read
+    // The base-to-decimal lesson
+    {u"Text3", true, u"Text5", aboveFused, true, digitsAbove, baseToDecimalDigitBoxes, true},
+    // The decimal-to-base lesson: no digit check, every character is read
     {u"Text1", true, u"Text4", aboveFused, false, {}, {}, false},
-    // Form4, first addend: the base is checked once, with it
-    {u"Text3", true, u"Text5", aboveSpaced, true, digitsAboveOrEqual, form4FirstDigitBoxes, false},
-    // Form4, second addend
-    {u"Text1", false, {}, {}, true, digitsAboveOrEqual, form4SecondDigitBoxes, false},
-    // Form5, octal section: p is 2
-    {u"Text3", false, {}, {}, true, digitsAbove, form5OctalDigitBoxes, false},
-    // Form5, hexadecimal section
-    {u"Text2", false, {}, {}, true, digitsAbove, form5HexadecimalDigitBoxes, false},
+    // The addition lesson, first addend: the base is checked once, with it
+    {u"Text3", true, u"Text5", aboveSpaced, true, digitsAboveOrEqual, additionFirstDigitBoxes,
+     false},
+    // The addition lesson, second addend
+    {u"Text1", false, {}, {}, true, digitsAboveOrEqual, additionSecondDigitBoxes, false},
+    // The binary lesson, octal section: p is 2
+    {u"Text3", false, {}, {}, true, digitsAbove, binaryOctalDigitBoxes, false},
+    // The binary lesson, hexadecimal section
+    {u"Text2", false, {}, {}, true, digitsAbove, binaryHexadecimalDigitBoxes, false},
 };
 
-static_assert(std::size(variants) == static_cast<std::size_t>(Entry::Form5Hexadecimal) + 1);
+static_assert(std::size(variants)
+              == static_cast<std::size_t>(Entry::BinaryGroupsHexadecimal) + 1);
 
 bool isSeparator(char32_t c)
 {

@@ -19,12 +19,12 @@ inline constexpr std::u16string_view baseBelowTwoMessage = u"Такого осн
 
 // Where a screen reads a number; each has its own texts and boxes.
 enum class Entry {
-    Form2,
-    Form3,
-    Form4FirstAddend,
-    Form4SecondAddend,
-    Form5Octal,
-    Form5Hexadecimal,
+    BaseToDecimal,
+    DecimalToBase,
+    AdditionFirstAddend,
+    AdditionSecondAddend,
+    BinaryGroupsOctal,
+    BinaryGroupsHexadecimal,
 };
 
 struct Variant {

@@ -1,8 +1,9 @@
 #pragma once
+// How the registry makes each lesson screen.
 namespace numsys {
 class Screen;
-Screen *makeForm2();
-Screen *makeForm3();
-Screen *makeForm4();
-Screen *makeForm5();
+Screen *makeBaseToDecimalScreen();
+Screen *makeDecimalToBaseScreen();
+Screen *makeAdditionScreen();
+Screen *makeBinaryGroupsScreen();
 } // namespace numsys

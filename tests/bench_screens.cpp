@@ -27,7 +27,8 @@ void firstShow(benchmark::State &state, numsys::ScreenId id)
 
 void repaintAfterManyBackgroundLines(benchmark::State &state)
 {
-    numsys::Screen window(numsys::ScreenId::Form2, QString(), numsys::kLightOrange, 10830, 9195);
+    numsys::Screen window(numsys::ScreenId::BaseToDecimal, QString(), numsys::kLightOrange, 10830,
+                          9195);
     window.show();
     QApplication::processEvents();
     for (int line = 0; line < 50'000; ++line)

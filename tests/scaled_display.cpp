@@ -28,15 +28,15 @@ TEST_F(ScaledDisplay, EveryKindOfPictureShowsItsTwinInItsOwnPlace)
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "the scale did not take";
     const Shown cases[] = {
         // Question pictures: a box as wide as most, and the wider one of "Тест N3".
-        {ScreenId::Form8, "Picture1(1)", {840, 0, 8415, 1215}, "test3_q01@2x.jpg", {1, 1, 559, 79}, {0, 0}},
-        {ScreenId::Form8, "Picture1(2)", {720, 1680, 8535, 1215}, "test3_q02@2x.jpg", {1, 1, 567, 79}, {0, 0}},
+        {ScreenId::Test3, "Picture1(1)", {840, 0, 8415, 1215}, "test3_q01@2x.jpg", {1, 1, 559, 79}, {0, 0}},
+        {ScreenId::Test3, "Picture1(2)", {720, 1680, 8535, 1215}, "test3_q02@2x.jpg", {1, 1, 567, 79}, {0, 0}},
         // The worked example of "Тест N4", shown by its label's toggle.
-        {ScreenId::Form9, "Picture2", {840, 360, 9135, 7935}, "test4_example@2x.jpg", {1, 1, 502, 444}, {0, 0}},
+        {ScreenId::Test4, "Picture2", {840, 360, 9135, 7935}, "test4_example@2x.jpg", {1, 1, 502, 444}, {0, 0}},
         // Return buttons of a lesson and of the author page, the help button of "Тест N5":
         // each picture centred on its button and cut by the bevel.
-        {ScreenId::Form2, "Command1", {}, "return_up@2x.jpg", {1, 1, 30, 27}, {0, 2}},
-        {ScreenId::Form11, "Command3", {}, "return_author@2x.jpg", {1, 2, 23, 20}, {0, 0}},
-        {ScreenId::Form14, "Command2", {8760, 8280, 1215, 375}, "test5_help@2x.jpg", {4, 1, 73, 23}, {0, 2}},
+        {ScreenId::BaseToDecimal, "Command1", {}, "return_up@2x.jpg", {1, 1, 30, 27}, {0, 2}},
+        {ScreenId::Author, "Command3", {}, "return_author@2x.jpg", {1, 2, 23, 20}, {0, 0}},
+        {ScreenId::Test5, "Command2", {8760, 8280, 1215, 375}, "test5_help@2x.jpg", {4, 1, 73, 23}, {0, 2}},
     };
     for (const Shown &c : cases) {
         SCOPED_TRACE(c.twin);

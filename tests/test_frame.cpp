@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/frame_screens.h"
+#include "app/contents_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {
@@ -18,19 +18,19 @@ class FrameTest : public ScreenTest {
 protected:
     Screen *contents()
     {
-        Screen *title = open(ScreenId::Form1);
+        Screen *title = open(ScreenId::Title);
         press(child<Label>(title, "Label31"));
-        return screen(ScreenId::Form10);
+        return screen(ScreenId::Contents);
     }
     static int width(Screen *s, const char *shape) { return child<Shape>(s, shape)->property("BorderWidth").toInt(); }
 };
 
 TEST_F(FrameTest, StartsOnTheTitleScreenAlone)
 {
-    Screen *title = open(ScreenId::Form1);
+    Screen *title = open(ScreenId::Title);
     EXPECT_TRUE(title->isVisible());
     for (ScreenId id : allScreenIds()) {
-        if (id != ScreenId::Form1) {
+        if (id != ScreenId::Title) {
             EXPECT_FALSE(nav().exists(id)) << screenName(id);
         }
     }
@@ -39,9 +39,9 @@ TEST_F(FrameTest, StartsOnTheTitleScreenAlone)
 TEST_F(FrameTest, TitleOkOpensContentsWithAnyButtonAndHidesTitle)
 {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-        Screen *title = open(ScreenId::Form1);
+        Screen *title = open(ScreenId::Title);
         press(child<Label>(title, "Label31"), button);
-        EXPECT_TRUE(shown(ScreenId::Form10)) << button;
+        EXPECT_TRUE(shown(ScreenId::Contents)) << button;
         EXPECT_FALSE(title->isVisible()) << button;
         nav().destroyAll();
     }
@@ -49,7 +49,7 @@ TEST_F(FrameTest, TitleOkOpensContentsWithAnyButtonAndHidesTitle)
 
 TEST_F(FrameTest, ClosingTheTitleScreenEndsTheProgramWithoutAQuestion)
 {
-    Screen *title = open(ScreenId::Form1);
+    Screen *title = open(ScreenId::Title);
     EXPECT_TRUE(title->close());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(quits, 1);
@@ -64,10 +64,11 @@ struct EntryCase {
 TEST_F(FrameTest, EveryContentsEntryOpensItsScreenAndEveryReturnComesBack)
 {
     const EntryCase cases[] = {
-        {"Label39", ScreenId::Form2}, {"Label35", ScreenId::Form3}, {"Label34", ScreenId::Form4},
-        {"Label36", ScreenId::Form5}, {"Label40", ScreenId::Form6}, {"Label33", ScreenId::Form7},
-        {"Label38", ScreenId::Form8}, {"Label21", ScreenId::Form9}, {"Label31", ScreenId::Form14},
-        {"Label37", ScreenId::Form11},
+        {"Label39", ScreenId::BaseToDecimal}, {"Label35", ScreenId::DecimalToBase},
+        {"Label34", ScreenId::Addition},      {"Label36", ScreenId::BinaryGroups},
+        {"Label40", ScreenId::Test1},         {"Label33", ScreenId::Test2},
+        {"Label38", ScreenId::Test3},         {"Label21", ScreenId::Test4},
+        {"Label31", ScreenId::Test5},         {"Label37", ScreenId::Author},
     };
     Screen *hub = contents();
     for (const EntryCase &c : cases) {
@@ -78,12 +79,12 @@ TEST_F(FrameTest, EveryContentsEntryOpensItsScreenAndEveryReturnComesBack)
         ASSERT_NE(target, nullptr);
         EXPECT_TRUE(target->isVisible());
         EXPECT_FALSE(hub->isVisible());
-        const char *back = c.opens == ScreenId::Form11 ? "Command3" : "Command1";
+        const char *back = c.opens == ScreenId::Author ? "Command3" : "Command1";
         click(child<QAbstractButton>(target, back));
         EXPECT_FALSE(target->isVisible());
         EXPECT_TRUE(hub->isVisible());
     }
-    EXPECT_FALSE(screen(ScreenId::Form1)->isVisible());
+    EXPECT_FALSE(screen(ScreenId::Title)->isVisible());
 }
 
 TEST_F(FrameTest, PressingOutsideAnEntryLabelButInsideItsFrameDoesNothing)
@@ -99,15 +100,15 @@ TEST_F(FrameTest, PressingOutsideAnEntryLabelButInsideItsFrameDoesNothing)
     pressAt(800, 7600);
     pressAt(3000, 4470);
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_FALSE(nav().exists(ScreenId::Form14));
-    EXPECT_FALSE(nav().exists(ScreenId::Form6));
+    EXPECT_FALSE(nav().exists(ScreenId::Test5));
+    EXPECT_FALSE(nav().exists(ScreenId::Test1));
     pressAt(1200, 7600);
-    EXPECT_TRUE(shown(ScreenId::Form14)) << "the same row inside the label opens the entry";
+    EXPECT_TRUE(shown(ScreenId::Test5)) << "the same row inside the label opens the entry";
 }
 
 TEST_F(FrameTest, TitleOkFrameThickensUnderThePointerAndRestsOnlyOverTheBackground)
 {
-    Screen *title = open(ScreenId::Form1);
+    Screen *title = open(ScreenId::Title);
     EXPECT_EQ(width(title, "Shape31"), 1);
     moveOver(child<Label>(title, "Label31"));
     EXPECT_EQ(width(title, "Shape31"), 3);
@@ -138,7 +139,7 @@ TEST_F(FrameTest, ThePressedEntryIsStillThickWhenTheContentsComeBack)
     Label *author = child<Label>(hub, "Label37");
     moveOver(author);
     press(author);
-    click(child<QAbstractButton>(screen(ScreenId::Form11), "Command3"));
+    click(child<QAbstractButton>(screen(ScreenId::Author), "Command3"));
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(width(hub, "Shape37"), 3);
 }
@@ -147,7 +148,7 @@ TEST_F(FrameTest, ExitConfirmationNoKeepsEverythingAndAsksAgain)
 {
     Screen *hub = contents();
     press(child<Label>(hub, "Label37"));
-    Screen *author = screen(ScreenId::Form11);
+    Screen *author = screen(ScreenId::Author);
     exitAnswers = {Answer::No, Answer::No};
     EXPECT_FALSE(author->close());
     EXPECT_FALSE(author->close());
@@ -164,16 +165,17 @@ TEST_F(FrameTest, ExitConfirmationYesClosesEveryScreenHiddenOnesIncludedWithoutA
 {
     Screen *hub = contents();
     press(child<Label>(hub, "Label39"));
-    click(child<QAbstractButton>(screen(ScreenId::Form2), "Command1"));
+    click(child<QAbstractButton>(screen(ScreenId::BaseToDecimal), "Command1"));
     press(child<Label>(hub, "Label40"));
-    Screen *test = screen(ScreenId::Form6);
+    Screen *test = screen(ScreenId::Test1);
     exitAnswers = {Answer::Yes};
     EXPECT_TRUE(test->close());
     EXPECT_EQ(messages.size(), 1u) << "the other screens close without a question";
     EXPECT_EQ(quits, 1);
-    for (ScreenId id : {ScreenId::Form1, ScreenId::Form10, ScreenId::Form2, ScreenId::Form6})
+    for (ScreenId id :
+         {ScreenId::Title, ScreenId::Contents, ScreenId::BaseToDecimal, ScreenId::Test1})
         EXPECT_FALSE(screen(id)->isVisible()) << screenName(id);
-    EXPECT_EQ(nav().show(ScreenId::Form10), nullptr) << "nothing opens once the program ends";
+    EXPECT_EQ(nav().show(ScreenId::Contents), nullptr) << "nothing opens once the program ends";
 }
 
 TEST_F(FrameTest, TheExitQuestionBoxHasNoIconRussianButtonsAndYesAsDefault)
@@ -210,7 +212,7 @@ TEST_F(FrameTest, EveryMessageBoxLeavesRoomForItsWholeTitleBesideTheTitleBarButt
         // Its text is wider than its title needs: the box is as Qt makes it.
         {Kind::Step, "Ответ.", "В ответ остатки, обратно порядку их получения."},
     };
-    Screen *lesson = open(ScreenId::Form3);
+    Screen *lesson = open(ScreenId::DecimalToBase);
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     for (const BoxCase &c : cases) {
@@ -255,13 +257,13 @@ TEST_F(FrameTest, AMinimisedScreenShownAgainIsRestoredKeepingItsMaximisedState)
     };
     Screen *hub = contents();
     press(child<Label>(hub, "Label40"));
-    Screen *test = screen(ScreenId::Form6);
+    Screen *test = screen(ScreenId::Test1);
     press(child<Label>(test, "Label32"));
     for (const MinimisedCase &c : cases) {
         SCOPED_TRACE(int(c.before));
         // The finish shows the first lesson while the learner has it minimised.
         press(child<Label>(test, "Label6"));
-        Screen *lesson = screen(ScreenId::Form2);
+        Screen *lesson = screen(ScreenId::BaseToDecimal);
         ASSERT_NE(lesson, nullptr);
         lesson->setWindowState(c.before);
         press(child<Label>(test, "Label6"));
@@ -278,7 +280,7 @@ TEST_F(FrameTest, EveryReturnButtonIsReachedByTabAmongTheBoxesAndPressedBySpace)
         press(child<Label>(hub, e.label));
         Screen *target = screen(e.opens);
         ASSERT_TRUE(QTest::qWaitForWindowActive(target));
-        auto *back = child<QAbstractButton>(target, e.opens == ScreenId::Form11 ? "Command3"
+        auto *back = child<QAbstractButton>(target, e.opens == ScreenId::Author ? "Command3"
                                                                                 : "Command1");
         for (int tabs = 0; tabs < 100 && QApplication::focusWidget() != back; ++tabs) {
             QWidget *focus = QApplication::focusWidget();
@@ -296,7 +298,7 @@ TEST_F(FrameTest, AuthorPageShowsContentsBeforeHidingItself)
 {
     Screen *hub = contents();
     press(child<Label>(hub, "Label37"));
-    Screen *author = screen(ScreenId::Form11);
+    Screen *author = screen(ScreenId::Author);
     bool authorVisibleWhenHubShown = false;
     struct Watch : QObject {
         Screen *author;
@@ -323,7 +325,7 @@ TEST_F(FrameTest, AScreenShownAgainComesBackWhereItWasLeft)
 {
     Screen *hub = contents();
     press(child<Label>(hub, "Label37"));
-    Screen *author = screen(ScreenId::Form11);
+    Screen *author = screen(ScreenId::Author);
     author->move(author->pos() + QPoint(37, 21));
     const QPoint where = author->pos();
     click(child<QAbstractButton>(author, "Command3"));
@@ -333,28 +335,35 @@ TEST_F(FrameTest, AScreenShownAgainComesBackWhereItWasLeft)
 
 struct WindowCase {
     ScreenId id;
+    const char *name; // its objectName, which the tests and the screenshots find it by
     int blanks;
     int widthTwips, heightTwips;
     bool blue;
 };
 
-TEST_F(FrameTest, WindowsHaveTheirCaptionColourAndClientArea)
+TEST_F(FrameTest, WindowsHaveTheirNameCaptionColourAndClientArea)
 {
     const WindowCase cases[] = {
-        {ScreenId::Form1, 55, 10950, 8580, true},   {ScreenId::Form10, 44, 10755, 9210, true},
-        {ScreenId::Form11, 22, 11325, 9150, true},  {ScreenId::Form2, 48, 10830, 9195, false},
-        {ScreenId::Form3, -1, 10890, 9090, false},  {ScreenId::Form4, 22, 10740, 9030, false},
-        {ScreenId::Form5, 22, 10875, 8655, false},  {ScreenId::Form6, 22, 10920, 8880, false},
-        {ScreenId::Form7, 22, 10500, 8895, false},  {ScreenId::Form8, 22, 10275, 8730, false},
-        {ScreenId::Form9, 22, 11070, 8955, false},  {ScreenId::Form14, 55, 10845, 8805, false},
+        {ScreenId::Title, "Form1", 55, 10950, 8580, true},
+        {ScreenId::Contents, "Form10", 44, 10755, 9210, true},
+        {ScreenId::Author, "Form11", 22, 11325, 9150, true},
+        {ScreenId::BaseToDecimal, "Form2", 48, 10830, 9195, false},
+        {ScreenId::DecimalToBase, "Form3", -1, 10890, 9090, false},
+        {ScreenId::Addition, "Form4", 22, 10740, 9030, false},
+        {ScreenId::BinaryGroups, "Form5", 22, 10875, 8655, false},
+        {ScreenId::Test1, "Form6", 22, 10920, 8880, false},
+        {ScreenId::Test2, "Form7", 22, 10500, 8895, false},
+        {ScreenId::Test3, "Form8", 22, 10275, 8730, false},
+        {ScreenId::Test4, "Form9", 22, 11070, 8955, false},
+        {ScreenId::Test5, "Form14", 55, 10845, 8805, false},
     };
     for (const WindowCase &c : cases) {
         Screen *s = open(c.id);
-        SCOPED_TRACE(screenName(c.id));
-        EXPECT_EQ(s->objectName(), QString::fromLatin1(screenName(c.id)));
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(s->objectName(), QString::fromLatin1(c.name));
         QString caption = c.blanks < 0 ? QStringLiteral("Form3")
                                        : QStringLiteral("учебное пособие") + QString(c.blanks, ' ');
-        if (c.id == ScreenId::Form1 || c.id == ScreenId::Form14)
+        if (c.id == ScreenId::Title || c.id == ScreenId::Test5)
             caption += QStringLiteral("Квилдов К. К.");
         EXPECT_EQ(s->windowTitle(), caption);
         EXPECT_EQ(s->size(), QSize(c.widthTwips / 15, c.heightTwips / 15));

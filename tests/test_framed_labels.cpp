@@ -56,19 +56,19 @@ std::set<QString> withRows(std::set<QString> more)
 }
 
 const ScreenCase kScreens[] = {
-    {ScreenId::Form1, {"Label31"}},
-    {ScreenId::Form10,
+    {ScreenId::Title, {"Label31"}},
+    {ScreenId::Contents,
      {"Label39", "Label35", "Label34", "Label36", "Label40", "Label33", "Label38", "Label21",
       "Label31", "Label37"}},
-    {ScreenId::Form2, {"Label31", "Label3"}},
-    {ScreenId::Form3, {"Label31", "Label16"}},
-    {ScreenId::Form4, {"Label31", "Label32"}},
-    {ScreenId::Form5, {"Label1", "Label8", "Label21", "Label2", "Label6", "Label20"}},
-    {ScreenId::Form6, withRows({"Label32"})},
-    {ScreenId::Form7, withRows({"Label32"})},
-    {ScreenId::Form8, withRows({"Label32"})},
-    {ScreenId::Form9, withRows({"Label32", "Label7"})},
-    {ScreenId::Form14, kTestRows},
+    {ScreenId::BaseToDecimal, {"Label31", "Label3"}},
+    {ScreenId::DecimalToBase, {"Label31", "Label16"}},
+    {ScreenId::Addition, {"Label31", "Label32"}},
+    {ScreenId::BinaryGroups, {"Label1", "Label8", "Label21", "Label2", "Label6", "Label20"}},
+    {ScreenId::Test1, withRows({"Label32"})},
+    {ScreenId::Test2, withRows({"Label32"})},
+    {ScreenId::Test3, withRows({"Label32"})},
+    {ScreenId::Test4, withRows({"Label32", "Label7"})},
+    {ScreenId::Test5, kTestRows},
 };
 
 class FramedLabels : public ScreenTest, public ::testing::WithParamInterface<ScreenCase> {};

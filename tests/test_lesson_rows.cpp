@@ -14,9 +14,9 @@ struct Lesson {
 };
 
 const Lesson lessons[] = {
-    {ScreenId::Form2, "Text3", nullptr, "Text5"},
-    {ScreenId::Form3, "Text1", nullptr, "Text4"},
-    {ScreenId::Form4, "Text3", "Text1", "Text5"},
+    {ScreenId::BaseToDecimal, "Text3", nullptr, "Text5"},
+    {ScreenId::DecimalToBase, "Text1", nullptr, "Text4"},
+    {ScreenId::Addition, "Text3", "Text1", "Text5"},
 };
 
 class LessonRowsTest : public ScreenTest, public ::testing::WithParamInterface<Lesson> {

@@ -56,26 +56,26 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, InputChecks,
     ::testing::Values(
         // an empty number comes first and empties nothing, whatever the base
-        InputCase{Entry::Form2, u"", 40, u"Введите число!", {}},
-        InputCase{Entry::Form2, u" ", 16, u"", {}},
-        InputCase{Entry::Form2, u"1", 0, u"Такого основания не может быть!", {"Text5"}},
-        InputCase{Entry::Form2, u"1", 1.99, u"Такого основания не может быть!", {"Text5"}},
-        InputCase{Entry::Form2, u"1", 2, u"", {}},
-        InputCase{Entry::Form2, u"1", 2.5, u"", {}},
-        InputCase{Entry::Form2, u"1", 32, u"", {}},
-        InputCase{Entry::Form2, u"1", 32.5, fused, {"Text5"}},
-        InputCase{Entry::Form2, u"1", std::numeric_limits<double>::infinity(), fused, {"Text5"}},
-        InputCase{Entry::Form3, u"", 40, u"Введите число!", {}},
-        InputCase{Entry::Form3, u"5", 1, u"Такого основания не может быть!", {"Text4"}},
-        InputCase{Entry::Form3, u"5", 33, fused, {"Text4"}},
-        InputCase{Entry::Form4FirstAddend, u"1", 33, spaced, {"Text5"}},
-        InputCase{Entry::Form4FirstAddend, u"1", -1, u"Такого основания не может быть!",
+        InputCase{Entry::BaseToDecimal, u"", 40, u"Введите число!", {}},
+        InputCase{Entry::BaseToDecimal, u" ", 16, u"", {}},
+        InputCase{Entry::BaseToDecimal, u"1", 0, u"Такого основания не может быть!", {"Text5"}},
+        InputCase{Entry::BaseToDecimal, u"1", 1.99, u"Такого основания не может быть!", {"Text5"}},
+        InputCase{Entry::BaseToDecimal, u"1", 2, u"", {}},
+        InputCase{Entry::BaseToDecimal, u"1", 2.5, u"", {}},
+        InputCase{Entry::BaseToDecimal, u"1", 32, u"", {}},
+        InputCase{Entry::BaseToDecimal, u"1", 32.5, fused, {"Text5"}},
+        InputCase{Entry::BaseToDecimal, u"1", std::numeric_limits<double>::infinity(), fused, {"Text5"}},
+        InputCase{Entry::DecimalToBase, u"", 40, u"Введите число!", {}},
+        InputCase{Entry::DecimalToBase, u"5", 1, u"Такого основания не может быть!", {"Text4"}},
+        InputCase{Entry::DecimalToBase, u"5", 33, fused, {"Text4"}},
+        InputCase{Entry::AdditionFirstAddend, u"1", 33, spaced, {"Text5"}},
+        InputCase{Entry::AdditionFirstAddend, u"1", -1, u"Такого основания не может быть!",
                   {"Text5"}},
         // the second addend and the binary lesson check no base
-        InputCase{Entry::Form4SecondAddend, u"", 8, u"Введите число!", {}},
-        InputCase{Entry::Form4SecondAddend, u"1", 40, u"", {}},
-        InputCase{Entry::Form5Octal, u"", 2, u"Введите число!", {}},
-        InputCase{Entry::Form5Hexadecimal, u"1", 0, u"", {}}));
+        InputCase{Entry::AdditionSecondAddend, u"", 8, u"Введите число!", {}},
+        InputCase{Entry::AdditionSecondAddend, u"1", 40, u"", {}},
+        InputCase{Entry::BinaryGroupsOctal, u"", 2, u"Введите число!", {}},
+        InputCase{Entry::BinaryGroupsHexadecimal, u"1", 0, u"", {}}));
 
 // ---- digit check and number splitting
 
@@ -113,58 +113,58 @@ TEST_P(Splitting, OnePassOverTheText)
     }
 }
 
-const Boxes form2Boxes{"Text5", "Text3", "Text6", "Text7"};
+const Boxes baseToDecimalBoxes{"Text5", "Text3", "Text6", "Text7"};
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, Splitting,
     ::testing::Values(
-        SplitCase{Entry::Form2, u"1A.8", 16, u"1A", u"8", true, u"", {}, 0},
-        SplitCase{Entry::Form2, u"1.2.3", 10, u"1", u"23", true, u"", {}, 0},
-        SplitCase{Entry::Form2, u"1,2.3", 10, u"1", u"23", true, u"", {}, 0},
-        SplitCase{Entry::Form2, u"12.", 10, u"12", u"", true, u"", {}, 0},
-        SplitCase{Entry::Form2, u".5", 10, u"", u"5", true, u"", {}, 0},
-        SplitCase{Entry::Form2, u"89", 10, u"89", u"", false, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"1A.8", 16, u"1A", u"8", true, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"1.2.3", 10, u"1", u"23", true, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"1,2.3", 10, u"1", u"23", true, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"12.", 10, u"12", u"", true, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u".5", 10, u"", u"5", true, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"89", 10, u"89", u"", false, u"", {}, 0},
         // letters pass whatever their value; decimal digits of p or more fail
-        SplitCase{Entry::Form2, u"1Z", 2, u"1Z", u"", false, u"", {}, 0},
-        SplitCase{Entry::Form2, u"102", 2, u"10", u"", false, above, form2Boxes, 2},
-        SplitCase{Entry::Form2, u"0.12", 2, u"0", u"1", true, above, form2Boxes, 3},
-        SplitCase{Entry::Form2, u"21", 2.5, u"21", u"", false, u"", {}, 0},
-        SplitCase{Entry::Form2, u"3", 2.5, u"", u"", false, above, form2Boxes, 0},
-        SplitCase{Entry::Form2, u"9", 10, u"9", u"", false, u"", {}, 0},
-        SplitCase{Entry::Form2, u"8", 8, u"", u"", false, above, form2Boxes, 0},
+        SplitCase{Entry::BaseToDecimal, u"1Z", 2, u"1Z", u"", false, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"102", 2, u"10", u"", false, above, baseToDecimalBoxes, 2},
+        SplitCase{Entry::BaseToDecimal, u"0.12", 2, u"0", u"1", true, above, baseToDecimalBoxes, 3},
+        SplitCase{Entry::BaseToDecimal, u"21", 2.5, u"21", u"", false, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"3", 2.5, u"", u"", false, above, baseToDecimalBoxes, 0},
+        SplitCase{Entry::BaseToDecimal, u"9", 10, u"9", u"", false, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"8", 8, u"", u"", false, above, baseToDecimalBoxes, 0},
         // the first lesson cannot write a sign or a blank: refused where it stands
-        SplitCase{Entry::Form2, u"-5", 10, u"", u"", false,
-                  u"Недопустимый символ \"-\" в числе!", form2Boxes, 0},
-        SplitCase{Entry::Form2, u"1 2", 10, u"1", u"", false,
-                  u"Недопустимый символ (пробел) в числе!", form2Boxes, 1},
-        SplitCase{Entry::Form2, u"1-9", 8, u"1", u"", false,
-                  u"Недопустимый символ \"-\" в числе!", form2Boxes, 1},
-        SplitCase{Entry::Form2, u"9-", 8, u"", u"", false, above, form2Boxes, 0},
-        SplitCase{Entry::Form2, u"яЁ?:", 2, u"яЁ?:", u"", false, u"", {}, 0},
+        SplitCase{Entry::BaseToDecimal, u"-5", 10, u"", u"", false,
+                  u"Недопустимый символ \"-\" в числе!", baseToDecimalBoxes, 0},
+        SplitCase{Entry::BaseToDecimal, u"1 2", 10, u"1", u"", false,
+                  u"Недопустимый символ (пробел) в числе!", baseToDecimalBoxes, 1},
+        SplitCase{Entry::BaseToDecimal, u"1-9", 8, u"1", u"", false,
+                  u"Недопустимый символ \"-\" в числе!", baseToDecimalBoxes, 1},
+        SplitCase{Entry::BaseToDecimal, u"9-", 8, u"", u"", false, above, baseToDecimalBoxes, 0},
+        SplitCase{Entry::BaseToDecimal, u"яЁ?:", 2, u"яЁ?:", u"", false, u"", {}, 0},
         // a character beyond 16 bits is one character: it passes as "?" would, and the
         // place of a refusal counts characters
-        SplitCase{Entry::Form2, u"1\U0001F600.\U0001F600", 2, u"1\U0001F600", u"\U0001F600",
+        SplitCase{Entry::BaseToDecimal, u"1\U0001F600.\U0001F600", 2, u"1\U0001F600", u"\U0001F600",
                   true, u"", {}, 0},
-        SplitCase{Entry::Form2, u"\U0001F600\U0001F600-5", 10, u"\U0001F600\U0001F600", u"",
-                  false, u"Недопустимый символ \"-\" в числе!", form2Boxes, 2},
-        SplitCase{Entry::Form2, u"\U0001F600\U0001F6009", 8, u"\U0001F600\U0001F600", u"",
-                  false, above, form2Boxes, 2},
+        SplitCase{Entry::BaseToDecimal, u"\U0001F600\U0001F600-5", 10, u"\U0001F600\U0001F600", u"",
+                  false, u"Недопустимый символ \"-\" в числе!", baseToDecimalBoxes, 2},
+        SplitCase{Entry::BaseToDecimal, u"\U0001F600\U0001F6009", 8, u"\U0001F600\U0001F600", u"",
+                  false, above, baseToDecimalBoxes, 2},
         // the decimal-to-base-p lesson takes every character
-        SplitCase{Entry::Form3, u"-5", 2, u"-5", u"", false, u"", {}, 0},
-        SplitCase{Entry::Form3, u"99", 2, u"99", u"", false, u"", {}, 0},
-        SplitCase{Entry::Form3, u"12\r\n", 10, u"12\r\n", u"", false, u"", {}, 0},
-        SplitCase{Entry::Form3, u"0.Z", 2, u"0", u"Z", true, u"", {}, 0},
+        SplitCase{Entry::DecimalToBase, u"-5", 2, u"-5", u"", false, u"", {}, 0},
+        SplitCase{Entry::DecimalToBase, u"99", 2, u"99", u"", false, u"", {}, 0},
+        SplitCase{Entry::DecimalToBase, u"12\r\n", 10, u"12\r\n", u"", false, u"", {}, 0},
+        SplitCase{Entry::DecimalToBase, u"0.Z", 2, u"0", u"Z", true, u"", {}, 0},
         // the addition lesson: a sign takes a place; what was read before a failure stays
-        SplitCase{Entry::Form4FirstAddend, u"-5", 10, u"-5", u"", false, u"", {}, 0},
-        SplitCase{Entry::Form4FirstAddend, u"0.19", 8, u"0", u"1", true, aboveOrEqual,
+        SplitCase{Entry::AdditionFirstAddend, u"-5", 10, u"-5", u"", false, u"", {}, 0},
+        SplitCase{Entry::AdditionFirstAddend, u"0.19", 8, u"0", u"1", true, aboveOrEqual,
                   {"Text1", "Text5", "Text3", "Text6", "Text7"}, 3},
-        SplitCase{Entry::Form4SecondAddend, u"9", 8, u"", u"", false, aboveOrEqual,
+        SplitCase{Entry::AdditionSecondAddend, u"9", 8, u"", u"", false, aboveOrEqual,
                   {"Text5", "Text1", "Text3", "Text6", "Text7"}, 0},
         // the binary lesson, p = 2
-        SplitCase{Entry::Form5Octal, u"1011.01", 2, u"1011", u"01", true, u"", {}, 0},
-        SplitCase{Entry::Form5Octal, u"12", 2, u"1", u"", false, above, {"Text3"}, 1},
-        SplitCase{Entry::Form5Hexadecimal, u"1.2", 2, u"1", u"", true, above, {"Text2"}, 2},
-        SplitCase{Entry::Form5Octal, u"1.a1", 2, u"1", u"a1", true, u"", {}, 0}));
+        SplitCase{Entry::BinaryGroupsOctal, u"1011.01", 2, u"1011", u"01", true, u"", {}, 0},
+        SplitCase{Entry::BinaryGroupsOctal, u"12", 2, u"1", u"", false, above, {"Text3"}, 1},
+        SplitCase{Entry::BinaryGroupsHexadecimal, u"1.2", 2, u"1", u"", true, above, {"Text2"}, 2},
+        SplitCase{Entry::BinaryGroupsOctal, u"1.a1", 2, u"1", u"a1", true, u"", {}, 0}));
 
 TEST(RefusedCharacter, NamesTheCharacter)
 {

@@ -46,10 +46,10 @@ class ScreenPlacement : public ScreenTest {};
 TEST_F(ScreenPlacement, ScreensOpenWithTheirFramesCentredOnTheDisplay)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    Screen *title = open(ScreenId::Form1);
+    Screen *title = open(ScreenId::Title);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(title));
     press(child<Label>(title, "Label31"));
-    Screen *hub = screen(ScreenId::Form10);
+    Screen *hub = screen(ScreenId::Contents);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(hub));
     for (Screen *s : {title, hub}) {
         SCOPED_TRACE(s->objectName().toStdString());

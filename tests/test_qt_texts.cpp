@@ -28,7 +28,8 @@ TEST_F(QtTexts, TheTextBoxesContextMenusAreRussian)
     const QLocale locale;
     prepareApplication();
     EXPECT_EQ(QLocale().name(), locale.name()) << "numbers keep the system's way of writing";
-    const MenuCase cases[] = {{ScreenId::Form2, "Text3"}, {ScreenId::Form3, "Text1"}};
+    const MenuCase cases[] = {{ScreenId::BaseToDecimal, "Text3"},
+                              {ScreenId::DecimalToBase, "Text1"}};
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     for (const MenuCase &c : cases) {

@@ -59,11 +59,11 @@ struct ScreenCase {
 };
 
 const ScreenCase kScreens[] = {
-    {"Form6", ScreenId::Form6, 3, "x", 3, "x"},
-    {"Form7", ScreenId::Form7, 3, "x", 2, "x"},
-    {"Form8", ScreenId::Form8, 2, "x", 2, "x"},
-    {"Form9", ScreenId::Form9, 1, "5", 1, "4, 6, 8, 12, 24"},
-    {"Form14", ScreenId::Form14, 1, "x", 1, "x"},
+    {"Test1", ScreenId::Test1, 3, "x", 3, "x"},
+    {"Test2", ScreenId::Test2, 3, "x", 2, "x"},
+    {"Test3", ScreenId::Test3, 2, "x", 2, "x"},
+    {"Test4", ScreenId::Test4, 1, "5", 1, "4, 6, 8, 12, 24"},
+    {"Test5", ScreenId::Test5, 1, "x", 1, "x"},
 };
 
 void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }

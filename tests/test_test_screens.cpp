@@ -34,11 +34,11 @@ struct ScreenCase {
 void PrintTo(const ScreenCase &c, std::ostream *os) { *os << c.name; }
 
 const ScreenCase kScreens[] = {
-    {"Form6", ScreenId::Form6, "Label40", &test1::kRules, {728, 592}, false},
-    {"Form7", ScreenId::Form7, "Label33", &test2::kRules, {700, 593}, false},
-    {"Form8", ScreenId::Form8, "Label38", &test3::kRules, {685, 582}, false},
-    {"Form9", ScreenId::Form9, "Label21", &test4::kRules, {738, 597}, false},
-    {"Form14", ScreenId::Form14, "Label31", &test5::kRules, {723, 587}, true},
+    {"Test1", ScreenId::Test1, "Label40", &test1::kRules, {728, 592}, false},
+    {"Test2", ScreenId::Test2, "Label33", &test2::kRules, {700, 593}, false},
+    {"Test3", ScreenId::Test3, "Label38", &test3::kRules, {685, 582}, false},
+    {"Test4", ScreenId::Test4, "Label21", &test4::kRules, {738, 597}, false},
+    {"Test5", ScreenId::Test5, "Label31", &test5::kRules, {723, 587}, true},
 };
 
 QString text(std::u16string_view t) { return QString::fromUtf16(t.data(), qsizetype(t.size())); }
@@ -52,7 +52,7 @@ protected:
 
     void openFromContents()
     {
-        Screen *contents = open(ScreenId::Form10);
+        Screen *contents = open(ScreenId::Contents);
         press(child<Label>(contents, c().contentsEntry));
     }
 
@@ -123,9 +123,9 @@ TEST_P(TestScreens, OpensFromItsContentsEntryResetOnTheFirstPage)
 {
     openFromContents();
     ASSERT_TRUE(shown(c().id));
-    EXPECT_FALSE(shown(ScreenId::Form10));
+    EXPECT_FALSE(shown(ScreenId::Contents));
     Screen *s = test();
-    EXPECT_EQ(s->windowTitle(), c().id == ScreenId::Form14 ? authorCaption() : paddedCaption(22));
+    EXPECT_EQ(s->windowTitle(), c().id == ScreenId::Test5 ? authorCaption() : paddedCaption(22));
     EXPECT_EQ(s->size(), c().client);
     expectOpenRows();
     EXPECT_EQ(counter(), QStringLiteral("0"));
@@ -276,12 +276,13 @@ TEST_P(TestScreens, ReturnGoesToTheContentsAndResetsTheTest)
     qApp->installEventFilter(&log);
     back();
     qApp->removeEventFilter(&log);
-    const std::string show = "show Form10", hide = "hide " + std::string(c().name);
+    const std::string show = "show " + std::string(screenName(ScreenId::Contents)),
+                      hide = "hide " + std::string(screenName(c().id));
     const std::vector<std::string> order =
         c().showsContentsFirst ? std::vector<std::string>{show, hide} : std::vector<std::string>{hide, show};
     EXPECT_EQ(log.steps, order);
     EXPECT_FALSE(test()->isVisible());
-    EXPECT_TRUE(shown(ScreenId::Form10));
+    EXPECT_TRUE(shown(ScreenId::Contents));
     expectOpenRows();
     EXPECT_EQ(score(), QStringLiteral("0"));
     EXPECT_EQ(counter(), QStringLiteral("0"));
@@ -327,7 +328,7 @@ TEST_P(TwoPageTestScreens, ContinueThenReturnLeavesTheFirstPageWithNeitherLabel)
 
     back(); // B -> D
     EXPECT_FALSE(test()->isVisible());
-    EXPECT_TRUE(shown(ScreenId::Form10));
+    EXPECT_TRUE(shown(ScreenId::Contents));
     openFromContents();
     EXPECT_TRUE(test()->isVisible());
     expectState(State::D);
@@ -352,17 +353,17 @@ TEST_P(TwoPageTestScreens, FinishOpensTheFirstLessonInFrontOfTheTest)
     EXPECT_EQ(score(), QStringLiteral("0"));
     EXPECT_EQ(counter(), QStringLiteral("0"));
     EXPECT_TRUE(test()->isVisible()) << "the test stays open behind the lesson";
-    EXPECT_TRUE(shown(ScreenId::Form2));
-    EXPECT_FALSE(shown(ScreenId::Form10));
+    EXPECT_TRUE(shown(ScreenId::BaseToDecimal));
+    EXPECT_FALSE(shown(ScreenId::Contents));
     answerRight(1, 5);
     EXPECT_EQ(colour(mark(5)), kGreen) << "after finish the page-1 key counts again";
 
-    click(child<QAbstractButton>(screen(ScreenId::Form2), "Command1"));
-    EXPECT_FALSE(shown(ScreenId::Form2));
+    click(child<QAbstractButton>(screen(ScreenId::BaseToDecimal), "Command1"));
+    EXPECT_FALSE(shown(ScreenId::BaseToDecimal));
     EXPECT_TRUE(test()->isVisible()) << "the lesson's return hides only the lesson";
     pressLabel("Label6"); // C -> C
     expectState(State::C);
-    EXPECT_TRUE(shown(ScreenId::Form2));
+    EXPECT_TRUE(shown(ScreenId::BaseToDecimal));
     openFromContents();
     expectState(State::C); // brought to the front, not reset
     back(); // C -> D

@@ -1,5 +1,5 @@
 // The program icon: a red ball, a golden cube and a green cone on a blue plane.
-// Written as a Windows icon with each size twice (256 colours and 32-bit with
+// Written as an ICO file with each size twice (256 colours and 32-bit with
 // alpha), encoded here rather than by Qt's writer, which stores one depth only.
 #include "tools/drawings.h"
 

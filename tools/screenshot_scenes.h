@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/navigator.h"
+
 class QWidget;
 
 namespace numsys::tools {
@@ -15,9 +17,16 @@ struct Scene {
     int scale = 1;                   // device pixels to a pixel of the layout
 };
 
-// Each scenes_*.cpp registers the scenes of its screen at namespace scope; the tool draws
-// them grouped by screen, in the order of the group names.
+// The file of a screen's scene: the screen's objectName, then the state, "Form6-answered";
+// without a state, the objectName alone.
+QString sceneFile(ScreenId screen, const char *state = nullptr);
+
+// Each scenes_*.cpp registers the scenes of its screen at namespace scope, each named by
+// its state alone ("answered"), and they are drawn to sceneFile(screen, state). The tool
+// draws them grouped, in the order of the group names; a screen's group is its objectName.
 struct SceneRegistration {
+    SceneRegistration(ScreenId screen, std::function<std::vector<Scene>()> scenes);
+    // A group of scenes of several screens, whose files are named in full.
     SceneRegistration(const char *group, std::function<std::vector<Scene>()> scenes);
 };
 std::vector<Scene> registeredScenes();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "app/controls.h"
 #include "app/dialogs.h"
@@ -59,30 +60,52 @@ void typeInto(QWidget *screen, const char *box, const QString &text)
     }
 }
 
+QString sceneFile(ScreenId screen, const char *state)
+{
+    QString file = QString::fromLatin1(screenName(screen));
+    if (state)
+        file += QLatin1Char('-') + QString::fromLatin1(state);
+    return file;
+}
+
 namespace {
 
-std::vector<std::pair<const char *, std::function<std::vector<Scene>()>>> &groups()
+struct Group {
+    const char *name;
+    std::optional<ScreenId> screen; // whose objectName comes before each scene's state
+    std::function<std::vector<Scene>()> scenes;
+};
+
+std::vector<Group> &groups()
 {
-    static std::vector<std::pair<const char *, std::function<std::vector<Scene>()>>> list;
+    static std::vector<Group> list;
     return list;
 }
 
 } // namespace
 
+SceneRegistration::SceneRegistration(ScreenId screen, std::function<std::vector<Scene>()> scenes)
+{
+    groups().push_back({screenName(screen), screen, std::move(scenes)});
+}
+
 SceneRegistration::SceneRegistration(const char *group, std::function<std::vector<Scene>()> scenes)
 {
-    groups().emplace_back(group, std::move(scenes));
+    groups().push_back({group, std::nullopt, std::move(scenes)});
 }
 
 std::vector<Scene> registeredScenes()
 {
     auto list = groups();
     std::sort(list.begin(), list.end(),
-              [](const auto &a, const auto &b) { return std::strcmp(a.first, b.first) < 0; });
+              [](const Group &a, const Group &b) { return std::strcmp(a.name, b.name) < 0; });
     std::vector<Scene> scenes;
-    for (const auto &group : list) {
-        std::vector<Scene> more = group.second();
-        scenes.insert(scenes.end(), more.begin(), more.end());
+    for (const Group &group : list) {
+        for (Scene scene : group.scenes()) {
+            if (group.screen)
+                scene.file = sceneFile(*group.screen) + QLatin1Char('-') + scene.file;
+            scenes.push_back(std::move(scene));
+        }
     }
     return scenes;
 }
@@ -93,35 +116,35 @@ std::vector<Scene> frameScenes()
 {
     Navigator &nav = Navigator::instance();
     auto contents = [&nav] {
-        pressLabel(nav.show(ScreenId::Form1), "Label31");
-        return nav.existing(ScreenId::Form10);
+        pressLabel(nav.show(ScreenId::Title), "Label31");
+        return nav.existing(ScreenId::Contents);
     };
     std::vector<Scene> scenes{
-        {"Form1", [&nav] { return nav.show(ScreenId::Form1); }},
-        {"Form1-ok-hovered",
+        {sceneFile(ScreenId::Title), [&nav] { return nav.show(ScreenId::Title); }},
+        {sceneFile(ScreenId::Title, "ok-hovered"),
          [&nav] {
-             Screen *s = nav.show(ScreenId::Form1);
+             Screen *s = nav.show(ScreenId::Title);
              hoverOver(s, "Label31");
              return s;
          }},
-        {"Form10", contents},
-        {"Form10-entries-hovered",
+        {sceneFile(ScreenId::Contents), contents},
+        {sceneFile(ScreenId::Contents, "entries-hovered"),
          [contents] {
              QWidget *s = contents();
              hoverOver(s, "Label33");
              hoverOver(s, "Label38");
              return s;
          }},
-        {"Form11",
+        {sceneFile(ScreenId::Author),
          [contents, &nav] {
              pressLabel(contents(), "Label37");
-             return nav.existing(ScreenId::Form11);
+             return nav.existing(ScreenId::Author);
          }},
     };
     for (ScreenId id : allScreenIds()) {
-        if (id == ScreenId::Form1 || id == ScreenId::Form10 || id == ScreenId::Form11)
+        if (id == ScreenId::Title || id == ScreenId::Contents || id == ScreenId::Author)
             continue;
-        scenes.push_back({QString::fromLatin1(screenName(id)), [&nav, id] { return nav.show(id); }});
+        scenes.push_back({sceneFile(id), [&nav, id] { return nav.show(id); }});
     }
     return scenes;
 }
@@ -136,16 +159,16 @@ std::vector<Scene> sharpScenes()
 {
     Navigator &nav = Navigator::instance();
     return {
-        {"Form2-run-2x",
+        {sceneFile(ScreenId::BaseToDecimal, "run-2x"),
          [&nav] {
-             Screen *s = nav.show(ScreenId::Form2);
+             Screen *s = nav.show(ScreenId::BaseToDecimal);
              typeInto(s, "Text3", QStringLiteral("1A,8C"));
              typeInto(s, "Text5", QStringLiteral("16"));
              pressLabel(s, "Label31");
              return s;
          },
          2},
-        {"Form8-2x", [&nav] { return nav.show(ScreenId::Form8); }, 2},
+        {sceneFile(ScreenId::Test3, "2x"), [&nav] { return nav.show(ScreenId::Test3); }, 2},
     };
 }
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "app/dialogs.h"
-#include "app/frame_screens.h"
+#include "app/contents_screen.h"
 #include "app/navigator.h"
 #include "app/screen.h"
 #include "app/screen_registry.h"
@@ -55,7 +55,7 @@ QRect controlRect(ScreenId id, const char *name)
 
 const char *returnButton(ScreenId id)
 {
-    return id == ScreenId::Form11 ? "Command3" : "Command1";
+    return id == ScreenId::Author ? "Command3" : "Command1";
 }
 
 class RealDisplay : public ::testing::Test {
@@ -83,7 +83,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         session->startProgram();
-        const WindowId title = waitShown(ScreenId::Form1);
+        const WindowId title = waitShown(ScreenId::Title);
         std::printf("start-up to the first mapped window: %lld ms\n", clock.elapsed());
         // The first screen learns the window manager's frame only once it is decorated and
         // may move once then; clicks wait for that.
@@ -268,19 +268,19 @@ protected:
 TEST_F(RealDisplay, AMinimisedScreenComesBackInFrontWhenItIsShownAgain)
 {
     start();
-    press(ScreenId::Form1, "Label31");
-    const WindowId hub = waitShown(ScreenId::Form10);
+    press(ScreenId::Title, "Label31");
+    const WindowId hub = waitShown(ScreenId::Contents);
     const QRect hubPlace = x().frameGeometry(hub);
 
-    press(ScreenId::Form10, "Label40");
-    const WindowId test = waitShown(ScreenId::Form6);
-    press(ScreenId::Form6, "Label32");
-    press(ScreenId::Form6, "Label6");
-    const WindowId lesson = waitShown(ScreenId::Form2);
+    press(ScreenId::Contents, "Label40");
+    const WindowId test = waitShown(ScreenId::Test1);
+    press(ScreenId::Test1, "Label32");
+    press(ScreenId::Test1, "Label6");
+    const WindowId lesson = waitShown(ScreenId::BaseToDecimal);
     EXPECT_TRUE(waitUntil([&] { return inFront(lesson); })) << "the finish opens the lesson in front";
-    press(ScreenId::Form2, "Command1");
-    waitHidden(ScreenId::Form2);
-    waitShown(ScreenId::Form10);
+    press(ScreenId::BaseToDecimal, "Command1");
+    waitHidden(ScreenId::BaseToDecimal);
+    waitShown(ScreenId::Contents);
     EXPECT_EQ(x().frameGeometry(hub), hubPlace) << "the contents come back where they were";
 
     // The test window, still open behind the contents, minimised through the window manager.
@@ -288,19 +288,19 @@ TEST_F(RealDisplay, AMinimisedScreenComesBackInFrontWhenItIsShownAgain)
     x().minimise(test);
     need(waitUntil([&] { return x().isIconic(test) && !x().isViewable(test); }),
          "the window manager does not minimise the test");
-    press(ScreenId::Form10, "Label40");
+    press(ScreenId::Contents, "Label40");
     EXPECT_TRUE(waitUntil([&] { return restoredInFront(test); }))
         << stateOf(test);
     EXPECT_EQ(x().frameGeometry(test), testPlace);
-    waitHidden(ScreenId::Form10);
+    waitHidden(ScreenId::Contents);
 
     // The finish label while the first lesson is minimised.
-    press(ScreenId::Form6, "Label6");
+    press(ScreenId::Test1, "Label6");
     need(waitUntil([&] { return restoredInFront(lesson); }), "the finish does not show the lesson");
     x().minimise(lesson);
     need(waitUntil([&] { return x().isIconic(lesson) && !x().isViewable(lesson); }),
          "the window manager does not minimise the lesson");
-    press(ScreenId::Form6, "Label6");
+    press(ScreenId::Test1, "Label6");
     EXPECT_TRUE(waitUntil([&] { return restoredInFront(lesson); }))
         << stateOf(lesson);
 }
@@ -330,46 +330,47 @@ TEST_F(RealDisplay, MessageBoxesLeaveRoomForTheirWholeTitles)
         answer(box, key);
     };
 
-    press(ScreenId::Form1, "Label31");
-    const WindowId hub = waitShown(ScreenId::Form10);
-    press(ScreenId::Form10, "Label35");
-    waitShown(ScreenId::Form3);
-    press(ScreenId::Form3, "Label31");
+    press(ScreenId::Title, "Label31");
+    const WindowId hub = waitShown(ScreenId::Contents);
+    press(ScreenId::Contents, "Label35");
+    waitShown(ScreenId::DecimalToBase);
+    press(ScreenId::DecimalToBase, "Label31");
     expectBox("Ошибка ввода!");
 
     // Tab leaves the number box for the base box: the base typed next is read, and the run
     // goes through every step of 26.625 in base 16 instead of refusing an empty base.
-    press(ScreenId::Form3, "Text1");
+    press(ScreenId::DecimalToBase, "Text1");
     x().type("26.625");
     x().key("Tab");
     x().type("16");
-    press(ScreenId::Form3, "Label31");
+    press(ScreenId::DecimalToBase, "Label31");
     for (const char *title : {"Целая часть", "Первый этап.", "Ответ.", "Дробная часть", "Ответ."})
         expectBox(QString::fromUtf8(title));
-    press(ScreenId::Form3, "Command1");
-    waitShown(ScreenId::Form10);
+    press(ScreenId::DecimalToBase, "Command1");
+    waitShown(ScreenId::Contents);
 
-    press(ScreenId::Form10, "Label34");
-    waitShown(ScreenId::Form4);
-    press(ScreenId::Form4, "Label31");
+    press(ScreenId::Contents, "Label34");
+    waitShown(ScreenId::Addition);
+    press(ScreenId::Addition, "Label31");
     expectBox("Ошибка ввода!");
     for (const auto &[box, text] : {std::pair{"Text3", "1"}, {"Text1", "2"}, {"Text5", "10"}}) {
-        press(ScreenId::Form4, box);
+        press(ScreenId::Addition, box);
         x().type(QString::fromLatin1(text));
     }
-    press(ScreenId::Form4, "Label31");
+    press(ScreenId::Addition, "Label31");
     expectBox("Ответ");
-    press(ScreenId::Form4, "Command1");
-    waitShown(ScreenId::Form10);
+    press(ScreenId::Addition, "Command1");
+    waitShown(ScreenId::Contents);
 
-    for (const auto &[entry, lesson, ok] : {std::tuple{"Label39", ScreenId::Form2, "Label31"},
-                                            {"Label36", ScreenId::Form5, "Label8"}}) {
-        press(ScreenId::Form10, entry);
+    for (const auto &[entry, lesson, ok] :
+         {std::tuple{"Label39", ScreenId::BaseToDecimal, "Label31"},
+          {"Label36", ScreenId::BinaryGroups, "Label8"}}) {
+        press(ScreenId::Contents, entry);
         waitShown(lesson);
         press(lesson, ok);
         expectBox("Ошибка ввода!");
         press(lesson, "Command1");
-        waitShown(ScreenId::Form10);
+        waitShown(ScreenId::Contents);
     }
 
     // The close question; Escape answers No and the contents stay.
@@ -381,10 +382,10 @@ TEST_F(RealDisplay, MessageBoxesLeaveRoomForTheirWholeTitles)
 TEST_F(RealDisplay, TheAuthorPagesReturnButtonWorksWithTabAndSpace)
 {
     start();
-    press(ScreenId::Form1, "Label31");
-    const WindowId hub = waitShown(ScreenId::Form10);
-    press(ScreenId::Form10, "Label37");
-    const WindowId author = waitShown(ScreenId::Form11);
+    press(ScreenId::Title, "Label31");
+    const WindowId hub = waitShown(ScreenId::Contents);
+    press(ScreenId::Contents, "Label37");
+    const WindowId author = waitShown(ScreenId::Author);
     need(waitUntil([&] { return x().activeWindow() == author; }), "the author page is not active");
     x().key("Tab");
     x().key("space");
@@ -407,14 +408,14 @@ class Placement : public RealDisplay, public ::testing::WithParamInterface<Displ
 TEST_P(Placement, EveryScreenOpensWithItsTitleBarOnTheScreenAndComesBackWhereItWasLeft)
 {
     start(GetParam().setup);
-    EXPECT_EQ(placementError(find(ScreenId::Form1)), "") << "Form1";
-    press(ScreenId::Form1, "Label31");
-    const WindowId hub = waitShown(ScreenId::Form10);
-    EXPECT_EQ(placementError(hub), "") << "Form10";
+    EXPECT_EQ(placementError(find(ScreenId::Title)), "") << "the title screen";
+    press(ScreenId::Title, "Label31");
+    const WindowId hub = waitShown(ScreenId::Contents);
+    EXPECT_EQ(placementError(hub), "") << "the contents screen";
     for (const ContentsScreen::Entry &entry : ContentsScreen::entries()) {
         const ScreenId id = entry.opens;
         SCOPED_TRACE(screenName(id));
-        const QRect label = placeOf(ScreenId::Form10, entry.label);
+        const QRect label = placeOf(ScreenId::Contents, entry.label);
         const QRect hubPlace = x().frameGeometry(hub);
         click(label);
         const WindowId w = waitShown(id);
@@ -422,7 +423,7 @@ TEST_P(Placement, EveryScreenOpensWithItsTitleBarOnTheScreenAndComesBackWhereItW
             << placementError(w);
         press(id, returnButton(id));
         waitHidden(id);
-        waitShown(ScreenId::Form10);
+        waitShown(ScreenId::Contents);
         EXPECT_EQ(x().frameGeometry(hub), hubPlace) << "the contents come back where they were left";
     }
 }

@@ -136,14 +136,6 @@ WindowId XDisplay::activeWindow() const
     return active.empty() ? 0 : active.front();
 }
 
-WindowId XDisplay::inputFocus() const
-{
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(d->display, &focus, &revert);
-    return focus;
-}
-
 QString XDisplay::title(WindowId window) const
 {
     return d->utf8(window, "_NET_WM_NAME");

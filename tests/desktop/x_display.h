@@ -32,7 +32,6 @@ public:
     std::vector<WindowId> clients() const;  // every window the window manager manages
     std::vector<WindowId> stacking() const; // the same, bottom to top
     WindowId activeWindow() const;
-    WindowId inputFocus() const;
 
     QString title(WindowId window) const;
     // The client area in root coordinates; empty when the window is gone.

@@ -1,4 +1,4 @@
-#include "knowledge_tests/choice_test.h"
+#include "knowledge_tests/choice_test_screen.h"
 
 #include "app/fonts.h"
 #include "app/twips.h"

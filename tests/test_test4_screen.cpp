@@ -19,9 +19,9 @@ QString expected(int page, int row)
     return QString::fromUtf16(e.data(), qsizetype(e.size()));
 }
 
-class ShortAnswerTest : public TestScreenTest {
+class Test4ScreenTest : public TestScreenTest {
 protected:
-    ScreenId testId() const override { return ScreenId::Form9; }
+    ScreenId testId() const override { return ScreenId::Test4; }
     QWidget *example() { return child(test(), "Picture2"); }
     QString toggles() { return test()->textOf(QStringLiteral("Text8")); }
 
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(ShortAnswerTest, OpensResetOnTheFirstPageWithContinueOffered)
+TEST_F(Test4ScreenTest, OpensResetOnTheFirstPageWithContinueOffered)
 {
     Screen *s = test();
     EXPECT_TRUE(s->isVisible());
@@ -83,7 +83,7 @@ TEST_F(ShortAnswerTest, OpensResetOnTheFirstPageWithContinueOffered)
     expectState(State::A);
 }
 
-TEST_F(ShortAnswerTest, ControlsStandWhereTheScreenPutsThem)
+TEST_F(Test4ScreenTest, ControlsStandWhereTheScreenPutsThem)
 {
     Screen *s = test();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("учебное пособие") + QString(22, u' '));
@@ -133,7 +133,7 @@ TEST_F(ShortAnswerTest, ControlsStandWhereTheScreenPutsThem)
     EXPECT_EQ(child<QLineEdit>(s, "Text7")->font().pointSizeF(), 18);
 }
 
-TEST_F(ShortAnswerTest, JudgesTheTypedTextExactlyAndRevealsOnlyARightAnswer)
+TEST_F(Test4ScreenTest, JudgesTheTypedTextExactlyAndRevealsOnlyARightAnswer)
 {
     struct Case {
         int row;
@@ -169,7 +169,7 @@ TEST_F(ShortAnswerTest, JudgesTheTypedTextExactlyAndRevealsOnlyARightAnswer)
     }
 }
 
-TEST_F(ShortAnswerTest, TheExampleLabelTogglesTheWorkedSolutionOverTheRows)
+TEST_F(Test4ScreenTest, TheExampleLabelTogglesTheWorkedSolutionOverTheRows)
 {
     pressExampleLabel();
     EXPECT_EQ(toggles(), QStringLiteral(" 2"));
@@ -213,7 +213,7 @@ TEST_F(ShortAnswerTest, TheExampleLabelTogglesTheWorkedSolutionOverTheRows)
     EXPECT_EQ(toggles(), QStringLiteral("1"));
 }
 
-TEST_F(ShortAnswerTest, RowsUnderTheExampleKeepTheirState)
+TEST_F(Test4ScreenTest, RowsUnderTheExampleKeepTheirState)
 {
     type(box(2, 1), QStringLiteral("5"));
     pressExampleLabel();

@@ -7,10 +7,10 @@
 
 namespace numsys {
 
-class BinaryLessonScreen : public Screen {
+class BinaryGroupsScreen : public Screen {
     Q_OBJECT
 public:
-    BinaryLessonScreen();
+    BinaryGroupsScreen();
 
     void load() override;
 

@@ -1,4 +1,4 @@
-#include "lessons/form3_screen.h"
+#include "lessons/decimal_to_base_screen.h"
 
 #include "app/fonts.h"
 #include "lessons/action_player.h"
@@ -36,8 +36,10 @@ QString DecimalToBaseScreen::theoryText()
         "     Впрочем это можно и не читать.  Введи числа, нажми Ok и сам все увидишь.\r\n");
 }
 
+// Its caption is its own name, unlike every other screen's.
 DecimalToBaseScreen::DecimalToBaseScreen()
-    : Screen(ScreenId::Form3, QStringLiteral("Form3"), kLightOrange, 10890, 9090)
+    : Screen(ScreenId::DecimalToBase, QString::fromLatin1(screenName(ScreenId::DecimalToBase)),
+             kLightOrange, 10890, 9090)
 {
     MultiLineTextBox *number = addMultiLineTextBox("Text1", 720, 720, 3135, 420);
     number->setFont(sansSerif(12));
@@ -142,7 +144,7 @@ void DecimalToBaseScreen::play(const lesson::ScreenActions &actions)
     playActions(*this, actions);
 }
 
-Screen *makeForm3()
+Screen *makeDecimalToBaseScreen()
 {
     return new DecimalToBaseScreen;
 }

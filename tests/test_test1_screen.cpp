@@ -9,12 +9,12 @@
 namespace numsys::testing {
 namespace {
 
-class ChoiceTest : public TestScreenTest {
+class Test1ScreenTest : public TestScreenTest {
 protected:
-    ScreenId testId() const override { return ScreenId::Form6; }
+    ScreenId testId() const override { return ScreenId::Test1; }
 };
 
-TEST_F(ChoiceTest, ControlsStandWhereTheScreenPutsThem)
+TEST_F(Test1ScreenTest, ControlsStandWhereTheScreenPutsThem)
 {
     Screen *s = test();
     EXPECT_EQ(s->size(), QSize(728, 592));

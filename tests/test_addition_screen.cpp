@@ -6,7 +6,7 @@
 
 #include "app/fonts.h"
 #include "app/twips.h"
-#include "lessons/form4_screen.h"
+#include "lessons/addition_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {
@@ -21,7 +21,7 @@ struct Seen {
 };
 using Snapshot = std::map<QString, Seen>;
 
-class Form4Test : public ScreenTest {
+class AdditionScreenTest : public ScreenTest {
 protected:
     void SetUp() override
     {
@@ -36,7 +36,7 @@ protected:
             }
             return dialogs::Answer::Ok;
         });
-        lesson = open(ScreenId::Form4);
+        lesson = open(ScreenId::Addition);
     }
 
     void enter(const QString &first, const QString &second, const QString &base)
@@ -94,7 +94,7 @@ struct Place {
     bool shown;
 };
 
-TEST_F(Form4Test, OpensWithItsDesignLayout)
+TEST_F(AdditionScreenTest, OpensWithEveryControlInItsPlace)
 {
     EXPECT_EQ(lesson->windowTitle(), QStringLiteral("учебное пособие") + QString(22, ' '));
     EXPECT_EQ(lesson->size(), QSize(px(10740), px(9030)));
@@ -170,7 +170,7 @@ struct Style {
     Qt::Alignment align;
 };
 
-TEST_F(Form4Test, TextsHaveTheirDesignFontsAndColours)
+TEST_F(AdditionScreenTest, TextsHaveTheirFontsAndColours)
 {
     const QColor navy(0, 0, 128);
     const Style styles[] = {
@@ -209,7 +209,7 @@ TEST_F(Form4Test, TextsHaveTheirDesignFontsAndColours)
     EXPECT_EQ(child<Shape>(lesson, "Shape3")->borderColor(), QColor(Qt::black));
 }
 
-TEST_F(Form4Test, TheSumAppearsOneIntegerPlaceAtEachStepMessage)
+TEST_F(AdditionScreenTest, TheSumAppearsOneIntegerPlaceAtEachStepMessage)
 {
     enter("1A", "7", "16");
     ok(Qt::RightButton);
@@ -234,7 +234,7 @@ TEST_F(Form4Test, TheSumAppearsOneIntegerPlaceAtEachStepMessage)
     }
 }
 
-TEST_F(Form4Test, FractionsShowWithTheirPointsBeforeTheFirstMessage)
+TEST_F(AdditionScreenTest, FractionsShowWithTheirPointsBeforeTheFirstMessage)
 {
     enter("12.34", "5.6", "8");
     ok(Qt::MiddleButton);
@@ -249,7 +249,7 @@ TEST_F(Form4Test, FractionsShowWithTheirPointsBeforeTheFirstMessage)
     EXPECT_EQ(box("Text7"), " 0  1  2  3  4  5  6  7 ");
 }
 
-TEST_F(Form4Test, SumsAreExactAndEachCharacterTakesOneCell)
+TEST_F(AdditionScreenTest, SumsAreExactAndEachCharacterTakesOneCell)
 {
     enter("3.3", "1", "10");
     ok();
@@ -281,7 +281,7 @@ struct Refusal {
     bool rowsFilled;
 };
 
-TEST_F(Form4Test, RefusedInputShowsItsMessageOverWhatWasDrawn)
+TEST_F(AdditionScreenTest, RefusedInputShowsItsMessageOverWhatWasDrawn)
 {
     const char *digits = "Не может быть цифр больших основания или равных ему!";
     const std::vector<const char *> all{"Text1", "Text3", "Text5"};
@@ -361,7 +361,7 @@ TEST_F(Form4Test, RefusedInputShowsItsMessageOverWhatWasDrawn)
     }
 }
 
-TEST_F(Form4Test, RepeatEmptiesEverythingButKeepsTheCellsAndTheSumLineShown)
+TEST_F(AdditionScreenTest, RepeatEmptiesEverythingButKeepsTheCellsAndTheSumLineShown)
 {
     enter("12.34", "5.6", "8");
     ok();
@@ -379,7 +379,7 @@ TEST_F(Form4Test, RepeatEmptiesEverythingButKeepsTheCellsAndTheSumLineShown)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(Form4Test, RepeatOnAFreshScreenHidesTheTheoryAndShowsNoCell)
+TEST_F(AdditionScreenTest, RepeatOnAFreshScreenHidesTheTheoryAndShowsNoCell)
 {
     press(child<Label>(lesson, "Label32"));
     const Snapshot s = snapshot();
@@ -388,7 +388,7 @@ TEST_F(Form4Test, RepeatOnAFreshScreenHidesTheTheoryAndShowsNoCell)
     EXPECT_FALSE(s.at("Shape3").visible);
 }
 
-TEST_F(Form4Test, HoverFramesRestAtOne)
+TEST_F(AdditionScreenTest, HoverFramesRestAtOne)
 {
     EXPECT_EQ(width("Shape1"), 1);
     EXPECT_EQ(width("Shape2"), 1);
@@ -403,14 +403,14 @@ TEST_F(Form4Test, HoverFramesRestAtOne)
     EXPECT_EQ(width("Shape2"), 1);
 }
 
-TEST_F(Form4Test, ReturnKeepsTheLastRun)
+TEST_F(AdditionScreenTest, ReturnKeepsTheLastRun)
 {
     enter("777", "1", "8");
     ok();
     click(child<QAbstractButton>(lesson, "Command1"));
     EXPECT_FALSE(lesson->isVisible());
-    EXPECT_TRUE(shown(ScreenId::Form10));
-    nav().show(ScreenId::Form4);
+    EXPECT_TRUE(shown(ScreenId::Contents));
+    nav().show(ScreenId::Addition);
     EXPECT_EQ(child<QLabel>(lesson, "Label10(4)")->text(), "1");
     EXPECT_EQ(child<QLabel>(lesson, "Label10(1)")->text(), "0");
     EXPECT_EQ(box("Text3"), "777");
@@ -419,7 +419,7 @@ TEST_F(Form4Test, ReturnKeepsTheLastRun)
 
 // Random inputs through the ok label: every run ends in its step messages, one per written
 // integer place of the sum, or in one input error message; nothing shows inf or NaN.
-TEST_F(Form4Test, EveryRandomInputEndsInASumOrAnInputErrorMessage)
+TEST_F(AdditionScreenTest, EveryRandomInputEndsInASumOrAnInputErrorMessage)
 {
     const QString alphabet = QStringLiteral("0123456789012345.,ABFGVZafz -+:Жё");
     const QStringList bases = {"2", "2.5", "3", "8", "10", "10.5", "16", "32", "33", "", "1e400"};

@@ -10,7 +10,7 @@ namespace {
 // ok label hides it.
 QWidget *answered()
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form8);
+    Screen *s = Navigator::instance().show(ScreenId::Test3);
     typeInto(s, "Text2(2)", "x");
     pressLabel(s, "Label2");
     typeInto(s, "Text3(4)", "x");
@@ -31,34 +31,34 @@ QWidget *secondPage()
 }
 
 // The states the tests reach.
-std::vector<Scene> form8Scenes()
+std::vector<Scene> test3Scenes()
 {
     return {
-        {"Form8-answered", answered},
+        {"answered", answered},
         // The instruction label shows whole once the window is wider than it opens.
-        {"Form8-widened",
+        {"widened",
          [] {
              QWidget *s = answered();
              s->resize(s->width() + 60, s->height());
              return s;
          }},
-        {"Form8-second-page", secondPage},
-        {"Form8-after-finish",
+        {"second-page", secondPage},
+        {"after-finish",
          [] {
              QWidget *s = secondPage();
              pressLabel(s, "Label6");
              return s;
          }},
-        {"Form8-back-after-continue",
+        {"back-after-continue",
          [] {
              QWidget *s = secondPage();
              clickButton(s, "Command1");
-             return Navigator::instance().show(ScreenId::Form8);
+             return Navigator::instance().show(ScreenId::Test3);
          }},
     };
 }
 
-const SceneRegistration registration{"Form8", form8Scenes};
+const SceneRegistration registration{ScreenId::Test3, test3Scenes};
 
 } // namespace
 

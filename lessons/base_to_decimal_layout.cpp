@@ -1,4 +1,4 @@
-#include "lessons/form2_layout.h"
+#include "lessons/base_to_decimal_layout.h"
 
 namespace numsys::lesson {
 

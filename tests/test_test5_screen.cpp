@@ -17,9 +17,9 @@ namespace {
 
 std::string name(const QString &text) { return text.toStdString(); }
 
-class Test5 : public TestScreenTest {
+class Test5ScreenTest : public TestScreenTest {
 protected:
-    ScreenId testId() const override { return ScreenId::Form14; }
+    ScreenId testId() const override { return ScreenId::Test5; }
     QWidget *hint() { return control(QStringLiteral("Picture2")); }
     QString text(const char *box) { return test()->textOf(QString::fromLatin1(box)); }
 
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(Test5, OpensResetWithOnePageAndNoPageOrInstructionLabels)
+TEST_F(Test5ScreenTest, OpensResetWithOnePageAndNoPageOrInstructionLabels)
 {
     Screen *s = test();
     EXPECT_TRUE(s->isVisible());
@@ -56,7 +56,7 @@ TEST_F(Test5, OpensResetWithOnePageAndNoPageOrInstructionLabels)
         EXPECT_EQ(s->control(QString::fromLatin1(absent)), nullptr) << absent;
 }
 
-TEST_F(Test5, ControlsStandWhereTheScreenPutsThem)
+TEST_F(Test5ScreenTest, ControlsStandWhereTheScreenPutsThem)
 {
     Screen *s = test();
     EXPECT_EQ(s->size(), QSize(723, 587));
@@ -84,7 +84,7 @@ TEST_F(Test5, ControlsStandWhereTheScreenPutsThem)
     EXPECT_EQ(child<Label>(s, "Label31")->text(), QStringLiteral("ok"));
 }
 
-TEST_F(Test5, EveryPictureIsLoadedAtItsSize)
+TEST_F(Test5ScreenTest, EveryPictureIsLoadedAtItsSize)
 {
     Screen *s = test();
     const int widths[5] = {537, 550, 535, 532, 570};
@@ -97,7 +97,7 @@ TEST_F(Test5, EveryPictureIsLoadedAtItsSize)
     EXPECT_EQ(child<PictureButton>(s, "Command1")->upPicture().size(), QSize(30, 30));
 }
 
-TEST_F(Test5, TheHelpButtonSwitchesTheHintOnEveryPress)
+TEST_F(Test5ScreenTest, TheHelpButtonSwitchesTheHintOnEveryPress)
 {
     Screen *s = test();
     answer(1, 1);
@@ -115,7 +115,7 @@ TEST_F(Test5, TheHelpButtonSwitchesTheHintOnEveryPress)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(Test5, TheHintStandsInFrontOfTheFirstQuestionAndItsBoxes)
+TEST_F(Test5ScreenTest, TheHintStandsInFrontOfTheFirstQuestionAndItsBoxes)
 {
     Screen *s = test();
     QWidget *box1 = box(1, 2);

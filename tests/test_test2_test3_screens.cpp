@@ -34,7 +34,7 @@ class TestLayouts : public ScreenTest, public ::testing::WithParamInterface<Layo
 TEST_P(TestLayouts, StandAsTheFirstTestButForTheirOwnChanges)
 {
     const LayoutCase &c = GetParam();
-    Screen *first = open(ScreenId::Form6);
+    Screen *first = open(ScreenId::Test1);
     Screen *s = open(c.id);
     int compared = 0;
     for (QWidget *w : first->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -78,13 +78,13 @@ TEST_P(TestLayouts, StandAsTheFirstTestButForTheirOwnChanges)
 INSTANTIATE_TEST_SUITE_P(
     Screens, TestLayouts,
     ::testing::Values(
-        LayoutCase{"Form7", ScreenId::Form7, {8, 8},
+        LayoutCase{"Test2", ScreenId::Test2, {8, 8},
                    {{QStringLiteral("Command1"), twipsRect(120, 8280, 495, 435)}},
                    {QStringLiteral("Label7")},
                    {QStringLiteral("Picture1(0)"), QStringLiteral("Label1(0)"),
                     QStringLiteral("Text1(0)"), QStringLiteral("Text2(0)"), QStringLiteral("Text3(0)"),
                     QStringLiteral("Text4(0)"), QStringLiteral("Text5(0)"), QStringLiteral("Text5(5)")}},
-        LayoutCase{"Form8", ScreenId::Form8, {0, 0},
+        LayoutCase{"Test3", ScreenId::Test3, {0, 0},
                    {{QStringLiteral("Command1"), twipsRect(0, 8160, 495, 435)},
                     {QStringLiteral("Picture1(2)"), twipsRect(720, 1680, 8535, 1215)},
                     {QStringLiteral("Picture1(3)"), twipsRect(840, 3360, 8415, 1335)},
@@ -105,23 +105,23 @@ TEST_F(TestsTwoAndThreeLook, ControlsStandAtTheirOwnPlaces)
         QRect twips;
     };
     const Place places[] = {
-        {ScreenId::Form7, "Picture1(1)", {960, 120, 8415, 1215}},
-        {ScreenId::Form7, "Picture1(10)", {960, 6840, 8415, 1215}},
-        {ScreenId::Form7, "Text1(1)", {1800, 1440, 345, 300}},
-        {ScreenId::Form7, "Text2(4)", {7440, 3120, 300, 270}},
-        {ScreenId::Form7, "Text5(2)", {3480, 8160, 345, 285}},
-        {ScreenId::Form7, "Label2", {8520, 3120, 255, 255}},
-        {ScreenId::Form7, "Shape3", {8400, 6480, 255, 255}},
-        {ScreenId::Form7, "Label1(3)", {240, 3840, 495, 615}},
-        {ScreenId::Form7, "Text6", {9600, 5040, 375, 375}},
-        {ScreenId::Form7, "Text7", {9720, 3600, 555, 555}},
-        {ScreenId::Form7, "Label32", {3000, 8520, 3015, 255}},
-        {ScreenId::Form7, "Shape32", {3000, 8520, 3135, 255}},
-        {ScreenId::Form7, "Label6", {3120, 8520, 3015, 255}},
-        {ScreenId::Form8, "Picture1(7)", {840, 1680, 8415, 1215}},
-        {ScreenId::Form8, "Text4(2)", {3360, 6360, 300, 285}},
-        {ScreenId::Form8, "Label7", {9240, 1080, 1575, 1935}},
-        {ScreenId::Form8, "Text7", {9600, 3480, 555, 555}},
+        {ScreenId::Test2, "Picture1(1)", {960, 120, 8415, 1215}},
+        {ScreenId::Test2, "Picture1(10)", {960, 6840, 8415, 1215}},
+        {ScreenId::Test2, "Text1(1)", {1800, 1440, 345, 300}},
+        {ScreenId::Test2, "Text2(4)", {7440, 3120, 300, 270}},
+        {ScreenId::Test2, "Text5(2)", {3480, 8160, 345, 285}},
+        {ScreenId::Test2, "Label2", {8520, 3120, 255, 255}},
+        {ScreenId::Test2, "Shape3", {8400, 6480, 255, 255}},
+        {ScreenId::Test2, "Label1(3)", {240, 3840, 495, 615}},
+        {ScreenId::Test2, "Text6", {9600, 5040, 375, 375}},
+        {ScreenId::Test2, "Text7", {9720, 3600, 555, 555}},
+        {ScreenId::Test2, "Label32", {3000, 8520, 3015, 255}},
+        {ScreenId::Test2, "Shape32", {3000, 8520, 3135, 255}},
+        {ScreenId::Test2, "Label6", {3120, 8520, 3015, 255}},
+        {ScreenId::Test3, "Picture1(7)", {840, 1680, 8415, 1215}},
+        {ScreenId::Test3, "Text4(2)", {3360, 6360, 300, 285}},
+        {ScreenId::Test3, "Label7", {9240, 1080, 1575, 1935}},
+        {ScreenId::Test3, "Text7", {9600, 3480, 555, 555}},
     };
     for (const Place &p : places) {
         SCOPED_TRACE(p.control);
@@ -130,7 +130,7 @@ TEST_F(TestsTwoAndThreeLook, ControlsStandAtTheirOwnPlaces)
         EXPECT_EQ(child(s, p.control)->geometry(), twipsRect(t.x(), t.y(), t.width(), t.height()));
     }
     // Beyond the smaller window's right edge until the learner widens it.
-    Screen *third = open(ScreenId::Form8);
+    Screen *third = open(ScreenId::Test3);
     EXPECT_GT(child(third, "Label7")->geometry().right(), third->width());
     for (const char *tall : {"Picture1(3)", "Picture1(8)"}) {
         QWidget *w = child(third, tall);
@@ -144,7 +144,7 @@ TEST_F(TestsTwoAndThreeLook, ControlsStandAtTheirOwnPlaces)
 TEST_F(TestsTwoAndThreeLook, QuestionPicturesStandTheirOptionsAboveTheirBoxes)
 {
     auto dark = [](const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) < 110; };
-    for (ScreenId id : {ScreenId::Form7, ScreenId::Form8}) {
+    for (ScreenId id : {ScreenId::Test2, ScreenId::Test3}) {
         Screen *s = open(id);
         for (int i = 1; i <= 10; ++i) {
             SCOPED_TRACE(::testing::Message() << screenName(id) << " picture " << i);
@@ -188,7 +188,7 @@ TEST_F(TestsTwoAndThreeLook, QuestionPicturesStandTheirOptionsAboveTheirBoxes)
         }
     }
     // The repeated questions of "Тест N3" show the very same pictures.
-    Screen *third = open(ScreenId::Form8);
+    Screen *third = open(ScreenId::Test3);
     auto image = [&](int i) {
         return child<PictureBox>(third, indexed("Picture1", i).constData())->picture().toImage();
     };

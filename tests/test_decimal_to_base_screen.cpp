@@ -6,7 +6,7 @@
 
 #include "app/twips.h"
 #include "lessons/decimal_to_base.h"
-#include "lessons/form3_screen.h"
+#include "lessons/decimal_to_base_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {
@@ -31,12 +31,12 @@ void PrintTo(const Seen &s, std::ostream *os)
         << " | R: " << s.result.toStdString() << "}";
 }
 
-class Form3Test : public ScreenTest {
+class DecimalToBaseScreenTest : public ScreenTest {
 protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        form = open(ScreenId::Form3);
+        lessonScreen = open(ScreenId::DecimalToBase);
         // Every message is answered OK, and the screen is looked at while it is open.
         dialogs::setResponder([this](const dialogs::Message &m) {
             messages.push_back(m);
@@ -47,18 +47,18 @@ protected:
 
     void enter(const QString &number, const QString &base)
     {
-        form->setTextOf("Text1", QString());
-        form->setTextOf("Text4", QString());
-        type(child(form, "Text1"), number);
-        type(child(form, "Text4"), base);
+        lessonScreen->setTextOf("Text1", QString());
+        lessonScreen->setTextOf("Text4", QString());
+        type(child(lessonScreen, "Text1"), number);
+        type(child(lessonScreen, "Text4"), base);
     }
     void ok(Qt::MouseButton button = Qt::LeftButton)
     {
-        press(child<Label>(form, "Label31"), button);
+        press(child<Label>(lessonScreen, "Label31"), button);
     }
     void repeat(Qt::MouseButton button = Qt::LeftButton)
     {
-        press(child<Label>(form, "Label16"), button);
+        press(child<Label>(lessonScreen, "Label16"), button);
     }
     // One run; what was seen at each message, then the screen after it.
     std::vector<Seen> run(const QString &number, const QString &base)
@@ -71,16 +71,16 @@ protected:
         return seen;
     }
 
-    QString box(const char *name) const { return form->textOf(QString::fromLatin1(name)); }
+    QString box(const char *name) const { return lessonScreen->textOf(QString::fromLatin1(name)); }
     bool visible(const QString &name) const
     {
-        QWidget *w = form->control(name);
+        QWidget *w = lessonScreen->control(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w && !w->isHidden();
     }
     int width(const char *shape)
     {
-        return child<Shape>(form, shape)->property("BorderWidth").toInt();
+        return child<Shape>(lessonScreen, shape)->property("BorderWidth").toInt();
     }
 
     QStringList rows(std::span<const std::u16string_view> columns, int count) const
@@ -93,7 +93,7 @@ protected:
                 const QString name = QString::fromStdU16String(lesson::cellName(column, row));
                 const bool shown = visible(name);
                 any = any || shown;
-                cells << (shown ? form->control<Label>(name)->text() : QString());
+                cells << (shown ? lessonScreen->control<Label>(name)->text() : QString());
             }
             if (any)
                 out << cells.join('|');
@@ -121,7 +121,7 @@ protected:
         return names;
     }
 
-    Screen *form = nullptr;
+    Screen *lessonScreen = nullptr;
     std::vector<Seen> seen;
 };
 
@@ -141,7 +141,7 @@ struct Placement {
     Qt::Alignment align;
 };
 
-TEST_F(Form3Test, ControlsStandWhereTheDesignPutsThem)
+TEST_F(DecimalToBaseScreenTest, ControlsStandWhereTheScreenPutsThem)
 {
     const QColor navy(0, 0, 128);
     const Placement controls[] = {
@@ -171,12 +171,12 @@ TEST_F(Form3Test, ControlsStandWhereTheDesignPutsThem)
         {"Text2", 4560, 7200, 6135, 495, false, 12, {}, Qt::AlignHCenter},
         {"Command1", 10200, 8160, 495, 435, true, 0, {}, {}},
     };
-    EXPECT_EQ(form->windowTitle(), "Form3");
-    EXPECT_EQ(form->size(), QSize(px(10890), px(9090)));
-    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(255, 192, 128));
+    EXPECT_EQ(lessonScreen->windowTitle(), "Form3");
+    EXPECT_EQ(lessonScreen->size(), QSize(px(10890), px(9090)));
+    EXPECT_EQ(lessonScreen->palette().color(QPalette::Window), QColor(255, 192, 128));
     for (const Placement &c : controls) {
         SCOPED_TRACE(c.name);
-        QWidget *w = child(form, c.name);
+        QWidget *w = child(lessonScreen, c.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), twipsRect(c.left, c.top, c.width, c.height));
         EXPECT_EQ(!w->isHidden(), c.shown);
@@ -184,7 +184,7 @@ TEST_F(Form3Test, ControlsStandWhereTheDesignPutsThem)
             EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points);
             EXPECT_TRUE(w->font().bold());
         } else if (!qobject_cast<Shape *>(w) && !qobject_cast<QAbstractButton *>(w)) {
-            EXPECT_EQ(w->font(), form->font()) << "the window's default font";
+            EXPECT_EQ(w->font(), lessonScreen->font()) << "the window's default font";
         }
         if (auto *label = qobject_cast<Label *>(w)) {
             EXPECT_EQ(label->foreColor(), c.fore);
@@ -193,27 +193,29 @@ TEST_F(Form3Test, ControlsStandWhereTheDesignPutsThem)
             EXPECT_EQ(line->alignment() & Qt::AlignHorizontal_Mask, c.align);
         }
     }
-    EXPECT_EQ(child<Shape>(form, "Shape31")->borderColor(), QColor(0, 0, 192));
-    EXPECT_EQ(child<Shape>(form, "Shape1")->borderColor(), navy);
+    EXPECT_EQ(child<Shape>(lessonScreen, "Shape31")->borderColor(), QColor(0, 0, 192));
+    EXPECT_EQ(child<Shape>(lessonScreen, "Shape1")->borderColor(), navy);
     EXPECT_EQ(width("Shape31"), 1);
     EXPECT_EQ(width("Shape1"), 1);
-    EXPECT_NE(child<MultiLineTextBox>(form, "Text1"), nullptr) << "the number box is multi-line";
+    EXPECT_NE(child<MultiLineTextBox>(lessonScreen, "Text1"), nullptr)
+        << "the number box is multi-line";
     for (const QString &name : startHidden()) {
-        if (auto *cell = qobject_cast<Label *>(form->control(name)); cell && name.contains('(')) {
+        if (auto *cell = qobject_cast<Label *>(lessonScreen->control(name));
+            cell && name.contains('(')) {
             EXPECT_FALSE(cell->isTransparent()) << name.toStdString();
             EXPECT_EQ(cell->backColor(), QColor(255, 255, 128)) << name.toStdString();
         }
     }
     for (const char *beyond : {"Label1(12)", "Label3(12)", "Label4(6)", "Label6(6)"})
-        EXPECT_EQ(form->control(beyond), nullptr) << beyond;
-    EXPECT_EQ(child<Label>(form, "Label12")->text(),
+        EXPECT_EQ(lessonScreen->control(beyond), nullptr) << beyond;
+    EXPECT_EQ(child<Label>(lessonScreen, "Label12")->text(),
               "Соотвествие чисел в различных системах счисления");
-    EXPECT_EQ(child<Label>(form, "Label9")->text(), " А это ответ!");
+    EXPECT_EQ(child<Label>(lessonScreen, "Label9")->text(), " А это ответ!");
 }
 
-TEST_F(Form3Test, TheoryTextIsShownUntilTheFirstRunEvenARefusedOne)
+TEST_F(DecimalToBaseScreenTest, TheoryTextIsShownUntilTheFirstRunEvenARefusedOne)
 {
-    const QString theory = child<Label>(form, "Label15")->text();
+    const QString theory = child<Label>(lessonScreen, "Label15")->text();
     EXPECT_EQ(theory.count(QStringLiteral("\r\n")), 8);
     EXPECT_TRUE(theory.endsWith("Введи числа, нажми Ok и сам все увидишь.\r\n"));
     EXPECT_TRUE(theory.startsWith("     Для перевода целых чисел из десятичной системы счисления в "
@@ -226,7 +228,7 @@ TEST_F(Form3Test, TheoryTextIsShownUntilTheFirstRunEvenARefusedOne)
     EXPECT_FALSE(visible("Label15")) << "nothing shows it again";
 }
 
-TEST_F(Form3Test, EachRowIsCompletedOnlyAfterItsMessage)
+TEST_F(DecimalToBaseScreenTest, EachRowIsCompletedOnlyAfterItsMessage)
 {
     const std::vector<Seen> twelve{
         {division, {"12|2|"}, {}, "-"},
@@ -256,7 +258,7 @@ TEST_F(Form3Test, EachRowIsCompletedOnlyAfterItsMessage)
     EXPECT_EQ(box("Text4"), "2");
 }
 
-TEST_F(Form3Test, AnyMouseButtonRunsTheLesson)
+TEST_F(DecimalToBaseScreenTest, AnyMouseButtonRunsTheLesson)
 {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         enter("26", "16");
@@ -265,7 +267,7 @@ TEST_F(Form3Test, AnyMouseButtonRunsTheLesson)
     }
 }
 
-TEST_F(Form3Test, CorrespondenceRowsAppearAboveTenAndStayShown)
+TEST_F(DecimalToBaseScreenTest, CorrespondenceRowsAppearAboveTenAndStayShown)
 {
     const std::vector<Seen> seen26 = run("26", "16");
     ASSERT_EQ(seen26.size(), 4u);
@@ -283,10 +285,10 @@ TEST_F(Form3Test, CorrespondenceRowsAppearAboveTenAndStayShown)
     EXPECT_EQ(box("Text6"), " 0  1 ");
 }
 
-TEST_F(Form3Test, ALineBreakTypedIntoTheNumberIsTwoZeroDigits)
+TEST_F(DecimalToBaseScreenTest, ALineBreakTypedIntoTheNumberIsTwoZeroDigits)
 {
     enter("12", "10");
-    QTest::keyClick(child(form, "Text1"), Qt::Key_Return);
+    QTest::keyClick(child(lessonScreen, "Text1"), Qt::Key_Return);
     ASSERT_EQ(box("Text1"), "12\r\n");
     ok();
     EXPECT_EQ(now(QString()).division,
@@ -294,10 +296,10 @@ TEST_F(Form3Test, ALineBreakTypedIntoTheNumberIsTwoZeroDigits)
     EXPECT_EQ(box("Text2"), " 1 2 0 0");
 }
 
-TEST_F(Form3Test, TabFromTheNumberBoxTypesTheBaseIntoTheBaseBox)
+TEST_F(DecimalToBaseScreenTest, TabFromTheNumberBoxTypesTheBaseIntoTheBaseBox)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    QWidget *number = child(form, "Text1");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lessonScreen));
+    QWidget *number = child(lessonScreen, "Text1");
     type(number, "26.625");
     QTest::keyClick(number, Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), "16");
@@ -319,7 +321,7 @@ std::map<QString, QString> cellTexts(const QString &number, const QString &base)
     return texts;
 }
 
-TEST_F(Form3Test, EveryCellShowsItsWholeNumberInASizeThatFits)
+TEST_F(DecimalToBaseScreenTest, EveryCellShowsItsWholeNumberInASizeThatFits)
 {
     // The widest numbers each table holds: eleven rows, ten-digit dividends, the exponent
     // form of a dividend, fractions, products and bases of 15 digits.
@@ -343,7 +345,7 @@ TEST_F(Form3Test, EveryCellShowsItsWholeNumberInASizeThatFits)
         ASSERT_FALSE(written.empty());
         for (const auto &[name, text] : written) {
             SCOPED_TRACE(name.toStdString());
-            auto *cell = child<FittingLabel>(form, name.toUtf8().constData());
+            auto *cell = child<FittingLabel>(lessonScreen, name.toUtf8().constData());
             ASSERT_NE(cell, nullptr);
             ASSERT_TRUE(visible(name));
             EXPECT_EQ(cell->text(), text) << "the rules read the whole number back";
@@ -374,10 +376,10 @@ TEST_F(Form3Test, EveryCellShowsItsWholeNumberInASizeThatFits)
     EXPECT_GT(cut, 0) << "and some too wide even at the smallest size";
 }
 
-TEST_F(Form3Test, ATenDigitDividendIsShownWholeInASmallerSize)
+TEST_F(DecimalToBaseScreenTest, ATenDigitDividendIsShownWholeInASmallerSize)
 {
     run("2147483647", "10");
-    auto *first = child<FittingLabel>(form, "Label1(1)");
+    auto *first = child<FittingLabel>(lessonScreen, "Label1(1)");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text(), "2147483647");
     const FittedText shown = first->shown();
@@ -389,7 +391,7 @@ TEST_F(Form3Test, ATenDigitDividendIsShownWholeInASmallerSize)
     EXPECT_DOUBLE_EQ(first->shown().points, 9.75) << "a number that fits has the cell's own size";
 }
 
-TEST_F(Form3Test, CellsAndAnswerHoldTheExactValues)
+TEST_F(DecimalToBaseScreenTest, CellsAndAnswerHoldTheExactValues)
 {
     const std::vector<Seen> fraction = run("1443.214", "16");
     EXPECT_EQ(fraction.back(),
@@ -403,14 +405,15 @@ TEST_F(Form3Test, CellsAndAnswerHoldTheExactValues)
     EXPECT_EQ(whole.back().result, "·1·6·7·7·7·2·1·7");
 }
 
-TEST_F(Form3Test, ALaterRunHidesWhatTheEarlierOneShowed)
+TEST_F(DecimalToBaseScreenTest, ALaterRunHidesWhatTheEarlierOneShowed)
 {
     run("12", "2");
     EXPECT_TRUE(visible("Label3(4)"));
     const std::vector<Seen> second = run("5", "2");
     EXPECT_EQ(second.back(), (Seen{"", {"5|2|1", "2|2|0", "1|2|1"}, {}, "·1·0·1"}));
     EXPECT_FALSE(visible("Label1(4)"));
-    EXPECT_EQ(child<Label>(form, "Label1(4)")->text(), "1") << "a hidden cell keeps its caption";
+    EXPECT_EQ(child<Label>(lessonScreen, "Label1(4)")->text(), "1")
+        << "a hidden cell keeps its caption";
 
     run("0.1", "2");
     ASSERT_EQ(now(QString()).multiplication.size(), 5);
@@ -427,7 +430,7 @@ TEST_F(Form3Test, ALaterRunHidesWhatTheEarlierOneShowed)
     EXPECT_FALSE(visible("Label1(11)"));
 }
 
-TEST_F(Form3Test, RepeatPutsBackTheStartStateButNotTheTheoryText)
+TEST_F(DecimalToBaseScreenTest, RepeatPutsBackTheStartStateButNotTheTheoryText)
 {
     run("0,75", "16");
     EXPECT_EQ(box("Text2"), " 0,C");
@@ -451,7 +454,7 @@ struct Refusal {
     bool emptiesBase;
 };
 
-TEST_F(Form3Test, RefusedInputShowsOneMessageAndEmptiesItsBox)
+TEST_F(DecimalToBaseScreenTest, RefusedInputShowsOneMessageAndEmptiesItsBox)
 {
     const QString limit = QString::fromStdU16String(std::u16string(lesson::wholePartTooLargeMessage));
     const QString digits = QString::fromStdU16String(std::u16string(lesson::tooManyDigitsMessage));
@@ -487,7 +490,7 @@ TEST_F(Form3Test, RefusedInputShowsOneMessageAndEmptiesItsBox)
     }
 }
 
-TEST_F(Form3Test, ALimitRefusalLeavesTheCorrespondenceRowsOfItsBase)
+TEST_F(DecimalToBaseScreenTest, ALimitRefusalLeavesTheCorrespondenceRowsOfItsBase)
 {
     run("99999999999", "32");
     ASSERT_EQ(messages.size(), 1u);
@@ -500,35 +503,35 @@ TEST_F(Form3Test, ALimitRefusalLeavesTheCorrespondenceRowsOfItsBase)
     EXPECT_FALSE(visible("Label9"));
 }
 
-TEST_F(Form3Test, OnlyTheOkLabelHovers)
+TEST_F(DecimalToBaseScreenTest, OnlyTheOkLabelHovers)
 {
-    moveOver(child<Label>(form, "Label16"));
+    moveOver(child<Label>(lessonScreen, "Label16"));
     EXPECT_EQ(width("Shape1"), 1) << "the repeat label has no hover";
-    moveOver(child<Label>(form, "Label31"));
+    moveOver(child<Label>(lessonScreen, "Label31"));
     EXPECT_EQ(width("Shape31"), 3);
     EXPECT_EQ(width("Shape1"), 1);
-    moveTo(form, 10700, 300);
+    moveTo(lessonScreen, 10700, 300);
     EXPECT_EQ(width("Shape31"), 2);
     EXPECT_EQ(width("Shape1"), 2);
-    moveOver(child<Label>(form, "Label16"));
+    moveOver(child<Label>(lessonScreen, "Label16"));
     EXPECT_EQ(width("Shape1"), 2);
     EXPECT_EQ(width("Shape31"), 2);
 }
 
-TEST_F(Form3Test, ReturnKeepsTheLastRun)
+TEST_F(DecimalToBaseScreenTest, ReturnKeepsTheLastRun)
 {
     run("26", "16");
-    click(child<QAbstractButton>(form, "Command1"));
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(shown(ScreenId::Form10));
-    nav().show(ScreenId::Form3);
+    click(child<QAbstractButton>(lessonScreen, "Command1"));
+    EXPECT_FALSE(lessonScreen->isVisible());
+    EXPECT_TRUE(shown(ScreenId::Contents));
+    nav().show(ScreenId::DecimalToBase);
     EXPECT_EQ(box("Text2"), " 1A");
     EXPECT_TRUE(visible("Label3(2)"));
     EXPECT_TRUE(visible("Text6"));
     EXPECT_FALSE(visible("Label15"));
 }
 
-TEST_F(Form3Test, EveryRandomInputEndsInAResultOrAnInputErrorMessage)
+TEST_F(DecimalToBaseScreenTest, EveryRandomInputEndsInAResultOrAnInputErrorMessage)
 {
     const QString alphabet = QStringLiteral("01234567890123456789.,AZazV:?- \r\nЖё");
     std::mt19937 random(20261223);
@@ -540,8 +543,8 @@ TEST_F(Form3Test, EveryRandomInputEndsInAResultOrAnInputErrorMessage)
             number += alphabet[pick(alphabet.size())];
         const QString base =
             QString::number(pick(36)) + (pick(4) == 0 ? QStringLiteral(".5") : QString());
-        form->setTextOf("Text1", number);
-        form->setTextOf("Text4", base);
+        lessonScreen->setTextOf("Text1", number);
+        lessonScreen->setTextOf("Text4", base);
         messages.clear();
         seen.clear();
         ok();

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/twips.h"
-#include "lessons/form5_screen.h"
+#include "lessons/binary_groups_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {
@@ -33,12 +33,12 @@ const SectionNames octal{"Text3", "Label8", "Label21", "Label3", "Label5", "Labe
 const SectionNames hexadecimal{"Text2", "Label6", "Label20", "Label13", "Label14", "Label15",
                                "Label16", "Label17", "Label18", "Label19", "16"};
 
-class Form5Test : public ScreenTest {
+class BinaryGroupsScreenTest : public ScreenTest {
 protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        lesson = open(ScreenId::Form5);
+        lesson = open(ScreenId::BinaryGroups);
     }
 
     Label *label(const QString &name) const
@@ -115,7 +115,7 @@ protected:
     Screen *lesson = nullptr;
 };
 
-TEST_F(Form5Test, OpensWithBothSectionsEmpty)
+TEST_F(BinaryGroupsScreenTest, OpensWithBothSectionsEmpty)
 {
     for (const SectionNames *s : {&octal, &hexadecimal}) {
         EXPECT_EQ(box(*s), QString());
@@ -131,7 +131,7 @@ TEST_F(Form5Test, OpensWithBothSectionsEmpty)
 
 // Places in twips of controls that the behaviour leans on: the cells grow out from the
 // point column, and the subscripts stand under the point or after the fraction digits.
-TEST_F(Form5Test, CellsStandOutwardsFromThePointColumn)
+TEST_F(BinaryGroupsScreenTest, CellsStandOutwardsFromThePointColumn)
 {
     const struct {
         const char *name;
@@ -162,7 +162,7 @@ struct WorkedCase {
     const char *hexadecimal; // and of the hexadecimal one
 };
 
-TEST_F(Form5Test, WorkedRunsEndToEnd)
+TEST_F(BinaryGroupsScreenTest, WorkedRunsEndToEnd)
 {
     const WorkedCase cases[] = {
         {"1011.01", "001011 = 13 . 010 = 2", "1011 = B . 0100 = 4"},
@@ -192,7 +192,7 @@ TEST_F(Form5Test, WorkedRunsEndToEnd)
     }
 }
 
-TEST_F(Form5Test, BitGroupsAreColouredFromThePointOutwards)
+TEST_F(BinaryGroupsScreenTest, BitGroupsAreColouredFromThePointOutwards)
 {
     run(octal, "1101011.1101");
     const QColor integer[] = {{250, 250, 0}, {200, 230, 80}, {150, 210, 160}};
@@ -211,7 +211,7 @@ TEST_F(Form5Test, BitGroupsAreColouredFromThePointOutwards)
     EXPECT_EQ(cell("Label14", 8)->backColor(), QColor(130, 90, 255));
 }
 
-TEST_F(Form5Test, ALoneZeroKeepsTheColourItsCellLastHad)
+TEST_F(BinaryGroupsScreenTest, ALoneZeroKeepsTheColourItsCellLastHad)
 {
     for (const SectionNames *s : {&octal, &hexadecimal}) {
         run(*s, "0");
@@ -227,7 +227,7 @@ TEST_F(Form5Test, ALoneZeroKeepsTheColourItsCellLastHad)
     }
 }
 
-TEST_F(Form5Test, ANewRunReplacesTheLastOne)
+TEST_F(BinaryGroupsScreenTest, ANewRunReplacesTheLastOne)
 {
     for (const SectionNames *s : {&octal, &hexadecimal}) {
         run(*s, "1111111.11");
@@ -244,7 +244,7 @@ struct RefusalCase {
     bool emptiesBox;
 };
 
-TEST_F(Form5Test, RefusalsLeaveBothSectionsAsTheyWere)
+TEST_F(BinaryGroupsScreenTest, RefusalsLeaveBothSectionsAsTheyWere)
 {
     const RefusalCase cases[] = {
         {"", "Введите число!", false},
@@ -296,7 +296,7 @@ TEST_F(Form5Test, RefusalsLeaveBothSectionsAsTheyWere)
     }
 }
 
-TEST_F(Form5Test, FractionLimitsDifferBySection)
+TEST_F(BinaryGroupsScreenTest, FractionLimitsDifferBySection)
 {
     run(octal, "1.1111111");
     ASSERT_EQ(messages.size(), 1u);
@@ -311,7 +311,7 @@ TEST_F(Form5Test, FractionLimitsDifferBySection)
     EXPECT_EQ(messages[0].text, "Дробная часть числа может содержать не больше 8 цифр!");
 }
 
-TEST_F(Form5Test, OctalOkActsOnAnyButtonGoingDownHexadecimalOnAWholeClick)
+TEST_F(BinaryGroupsScreenTest, OctalOkActsOnAnyButtonGoingDownHexadecimalOnAWholeClick)
 {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         press(child<Label>(lesson, octal.repeat), button);
@@ -331,7 +331,7 @@ TEST_F(Form5Test, OctalOkActsOnAnyButtonGoingDownHexadecimalOnAWholeClick)
     EXPECT_EQ(reading(hexadecimal), "0001 = 1");
 }
 
-TEST_F(Form5Test, RepeatClearsItsSectionAndBoxOnly)
+TEST_F(BinaryGroupsScreenTest, RepeatClearsItsSectionAndBoxOnly)
 {
     run(octal, "1011.01");
     run(hexadecimal, "1011.01");
@@ -348,7 +348,7 @@ TEST_F(Form5Test, RepeatClearsItsSectionAndBoxOnly)
     EXPECT_EQ(subscript(octal), -1);
 }
 
-TEST_F(Form5Test, HoverFramesThickenTheirOwnFrameAndRestAtTwo)
+TEST_F(BinaryGroupsScreenTest, HoverFramesThickenTheirOwnFrameAndRestAtTwo)
 {
     const std::pair<const char *, const char *> framed[] = {
         {"Label8", "Shape1"}, {"Label21", "Shape6"}, {"Label6", "Shape5"}, {"Label20", "Shape3"}};
@@ -364,18 +364,18 @@ TEST_F(Form5Test, HoverFramesThickenTheirOwnFrameAndRestAtTwo)
     EXPECT_EQ(width("Shape2"), 1) << "the section frames do not hover";
 }
 
-TEST_F(Form5Test, ReturnHidesTheLessonAndKeepsWhatItShows)
+TEST_F(BinaryGroupsScreenTest, ReturnHidesTheLessonAndKeepsWhatItShows)
 {
     run(octal, "1011.01");
     click(child<QAbstractButton>(lesson, "Command1"));
     EXPECT_FALSE(lesson->isVisible());
-    EXPECT_TRUE(shown(ScreenId::Form10));
-    nav().show(ScreenId::Form5);
+    EXPECT_TRUE(shown(ScreenId::Contents));
+    nav().show(ScreenId::BinaryGroups);
     EXPECT_EQ(reading(octal), "001011 = 13 . 010 = 2");
     EXPECT_EQ(box(octal), "1011.01");
 }
 
-TEST_F(Form5Test, NumberTableHoldsZeroToFifteen)
+TEST_F(BinaryGroupsScreenTest, NumberTableHoldsZeroToFifteen)
 {
     auto text = [this](int element) { return cell("Label22", element)->text(); };
     EXPECT_EQ(text(48), "десятичная");
@@ -394,7 +394,7 @@ TEST_F(Form5Test, NumberTableHoldsZeroToFifteen)
               "Соотвествие чисел в различных ситемах  счисления");
 }
 
-TEST_F(Form5Test, EveryRandomInputEndsInAResultOrAnInputErrorMessage)
+TEST_F(BinaryGroupsScreenTest, EveryRandomInputEndsInAResultOrAnInputErrorMessage)
 {
     const QString alphabet = QStringLiteral("0101010101.,2a -Ж");
     std::mt19937 random(20261221);

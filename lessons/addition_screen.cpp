@@ -1,4 +1,4 @@
-#include "lessons/form4_screen.h"
+#include "lessons/addition_screen.h"
 
 #include "app/captions.h"
 #include "app/fonts.h"
@@ -49,7 +49,7 @@ QString AdditionScreen::theoryText()
 }
 
 AdditionScreen::AdditionScreen()
-    : Screen(ScreenId::Form4, paddedCaption(22), kLightOrange, 10740, 9030)
+    : Screen(ScreenId::Addition, paddedCaption(22), kLightOrange, 10740, 9030)
 {
     styled(addLabel("Label4", "Сложение чисел в произвольных системах счисления", 1080, 120, 9495,
                   495),
@@ -150,7 +150,7 @@ void AdditionScreen::load()
     playActions(*this, lesson::resetAddition(lesson::AdditionReset::Open));
 }
 
-Screen *makeForm4()
+Screen *makeAdditionScreen()
 {
     return new AdditionScreen;
 }

@@ -20,21 +20,21 @@ QWidget *firstPageAnswered(ScreenId id)
 } // namespace
 
 // The states the tests reach.
-std::vector<Scene> form6Scenes()
+std::vector<Scene> test1Scenes()
 {
     return {
-        {"Form6-answered", [] { return firstPageAnswered(ScreenId::Form6); }},
-        {"Form6-second-page",
+        {"answered", [] { return firstPageAnswered(ScreenId::Test1); }},
+        {"second-page",
          [] {
-             QWidget *s = firstPageAnswered(ScreenId::Form6);
+             QWidget *s = firstPageAnswered(ScreenId::Test1);
              pressLabel(s, "Label32");
              typeInto(s, "Text5(1)", "x");
              pressLabel(s, "Label5");
              return s;
          }},
-        {"Form6-after-finish",
+        {"after-finish",
          [] {
-             QWidget *s = firstPageAnswered(ScreenId::Form6);
+             QWidget *s = firstPageAnswered(ScreenId::Test1);
              pressLabel(s, "Label32");
              pressLabel(s, "Label6");
              return s;
@@ -42,6 +42,6 @@ std::vector<Scene> form6Scenes()
     };
 }
 
-const SceneRegistration registration{"Form6", form6Scenes};
+const SceneRegistration registration{ScreenId::Test1, test1Scenes};
 
 } // namespace numsys::tools

@@ -9,7 +9,7 @@ namespace {
 // Rows 1 and 2 answered: one right (green), one wrong (red); row 3 typed but not sent.
 QWidget *answered()
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form14);
+    Screen *s = Navigator::instance().show(ScreenId::Test5);
     typeInto(s, "Text1(2)", "x");
     pressLabel(s, "Label31");
     typeInto(s, "Text2(3)", "x");
@@ -19,20 +19,20 @@ QWidget *answered()
 }
 
 // The states the tests reach.
-std::vector<Scene> form14Scenes()
+std::vector<Scene> test5Scenes()
 {
     return {
-        {"Form14-start", [] { return Navigator::instance().show(ScreenId::Form14); }},
-        {"Form14-answered", answered},
-        {"Form14-hint-shown",
+        {"start", [] { return Navigator::instance().show(ScreenId::Test5); }},
+        {"answered", answered},
+        {"hint-shown",
          [] {
              QWidget *s = answered();
              clickButton(s, "Command2");
              return s;
          }},
-        {"Form14-all-right",
+        {"all-right",
          [] {
-             Screen *s = Navigator::instance().show(ScreenId::Form14);
+             Screen *s = Navigator::instance().show(ScreenId::Test5);
              const char *const boxes[] = {"Text1(2)", "Text2(1)", "Text3(1)", "Text4(2)", "Text5(4)"};
              const char *const oks[] = {"Label31", "Label2", "Label3", "Label4", "Label5"};
              for (int r = 0; r < 5; ++r) {
@@ -44,7 +44,7 @@ std::vector<Scene> form14Scenes()
     };
 }
 
-const SceneRegistration registration{"Form14", form14Scenes};
+const SceneRegistration registration{ScreenId::Test5, test5Scenes};
 
 } // namespace
 

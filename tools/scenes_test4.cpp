@@ -10,7 +10,7 @@ namespace {
 // one wrong (red), and an answer typed but not yet given in row 4.
 QWidget *firstPageAnswered()
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form9);
+    Screen *s = Navigator::instance().show(ScreenId::Test4);
     typeInto(s, "Text1(1)", QStringLiteral("6, 9, 12, 18, 36"));
     pressLabel(s, "Label31");
     typeInto(s, "Text2(1)", QStringLiteral("25"));
@@ -22,11 +22,11 @@ QWidget *firstPageAnswered()
 } // namespace
 
 // The states the tests reach.
-std::vector<Scene> form9Scenes()
+std::vector<Scene> test4Scenes()
 {
     return {
-        {"Form9-answered", [] { return firstPageAnswered(); }},
-        {"Form9-second-page",
+        {"answered", [] { return firstPageAnswered(); }},
+        {"second-page",
          [] {
              QWidget *s = firstPageAnswered();
              pressLabel(s, "Label32");
@@ -36,13 +36,13 @@ std::vector<Scene> form9Scenes()
              pressLabel(s, "Label5");
              return s;
          }},
-        {"Form9-example",
+        {"example",
          [] {
              QWidget *s = firstPageAnswered();
              pressLabel(s, "Label7");
              return s;
          }},
-        {"Form9-after-finish",
+        {"after-finish",
          [] {
              QWidget *s = firstPageAnswered();
              pressLabel(s, "Label32");
@@ -52,6 +52,6 @@ std::vector<Scene> form9Scenes()
     };
 }
 
-const SceneRegistration registration{"Form9", form9Scenes};
+const SceneRegistration registration{ScreenId::Test4, test4Scenes};
 
 } // namespace numsys::tools

@@ -12,7 +12,7 @@ namespace {
 
 Screen *addition(const QString &first, const QString &second, const QString &base)
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form4);
+    Screen *s = Navigator::instance().show(ScreenId::Addition);
     typeInto(s, "Text3", first);
     typeInto(s, "Text1", second);
     typeInto(s, "Text5", base);
@@ -24,7 +24,7 @@ Screen *addition(const QString &first, const QString &second, const QString &bas
 // picture, since the run goes on once the message is answered.
 QWidget *atFirstStep(const QString &first, const QString &second, const QString &base)
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form4);
+    Screen *s = Navigator::instance().show(ScreenId::Addition);
     auto *picture = new QLabel;
     QObject::connect(s, &QObject::destroyed, [picture] { delete picture; });
     dialogs::setResponder([s, picture](const dialogs::Message &m) {
@@ -45,30 +45,30 @@ QWidget *atFirstStep(const QString &first, const QString &second, const QString 
 } // namespace
 
 // The states the tests reach.
-std::vector<Scene> form4Scenes()
+std::vector<Scene> additionScenes()
 {
     return {
-        {"Form4-run-letters", [] { return addition("1A", "7", "16"); }},
-        {"Form4-run-fraction", [] { return addition("12.34", "5.6", "8"); }},
-        {"Form4-first-step", [] { return atFirstStep("12.34", "5.6", "8"); }},
-        {"Form4-run-fractional-base", [] { return addition("11", "1", "2.5"); }},
-        {"Form4-run-exact-fraction", [] { return addition("DD7.F0", "9", "22"); }},
-        {"Form4-run-characters",
+        {"run-letters", [] { return addition("1A", "7", "16"); }},
+        {"run-fraction", [] { return addition("12.34", "5.6", "8"); }},
+        {"first-step", [] { return atFirstStep("12.34", "5.6", "8"); }},
+        {"run-fractional-base", [] { return addition("11", "1", "2.5"); }},
+        {"run-exact-fraction", [] { return addition("DD7.F0", "9", "22"); }},
+        {"run-characters",
          [] {
              // as pasted: one cell for a character beyond 16 bits, one for a byte-order mark
-             Screen *s = Navigator::instance().show(ScreenId::Form4);
+             Screen *s = Navigator::instance().show(ScreenId::Addition);
              s->setTextOf("Text3", QStringLiteral("1\U0001F600.\uFEFF"));
              s->setTextOf("Text1", QStringLiteral("\u0401"));
              s->setTextOf("Text5", QStringLiteral("10"));
              pressLabel(s, "Label31");
              return s;
          }},
-        {"Form4-run-longest", [] { return addition("12345678.5", "87654321.25", "10"); }},
+        {"run-longest", [] { return addition("12345678.5", "87654321.25", "10"); }},
         // The correspondence rows of base 32 in a smaller size, every entry in sight.
-        {"Form4-run-base-32", [] { return addition("VV", "1", "32"); }},
-        {"Form4-refused-digit", [] { return addition("0.19", "1", "8"); }},
-        {"Form4-refused-sum-too-long", [] { return addition("99999999", "1", "10"); }},
-        {"Form4-hovered-then-repeat",
+        {"run-base-32", [] { return addition("VV", "1", "32"); }},
+        {"refused-digit", [] { return addition("0.19", "1", "8"); }},
+        {"refused-sum-too-long", [] { return addition("99999999", "1", "10"); }},
+        {"hovered-then-repeat",
          [] {
              Screen *s = addition("777", "1", "8");
              hoverOver(s, "Label32");
@@ -78,6 +78,6 @@ std::vector<Scene> form4Scenes()
     };
 }
 
-const SceneRegistration registration{"Form4", form4Scenes};
+const SceneRegistration registration{ScreenId::Addition, additionScenes};
 
 } // namespace numsys::tools

@@ -1,10 +1,10 @@
-#include "lessons/form2_screen.h"
+#include "lessons/base_to_decimal_screen.h"
 
 #include "app/captions.h"
 #include "app/fonts.h"
 #include "lessons/action_player.h"
 #include "lessons/base_to_decimal.h"
-#include "lessons/form2_layout.h"
+#include "lessons/base_to_decimal_layout.h"
 #include "lessons/lesson_screens.h"
 
 #include <utility>
@@ -37,7 +37,7 @@ QString BaseToDecimalScreen::theoryText()
 }
 
 BaseToDecimalScreen::BaseToDecimalScreen()
-    : Screen(ScreenId::Form2, paddedCaption(48), kLightOrange, 10830, 9195)
+    : Screen(ScreenId::BaseToDecimal, paddedCaption(48), kLightOrange, 10830, 9195)
 {
     styled(addLabel("Label4", "Перевод чисел из произвольной системы счисления в десятичную.", 240,
                   0, 10575, 495),
@@ -146,7 +146,7 @@ void BaseToDecimalScreen::runLesson()
     setTextOf(QStringLiteral("Text8"), qt(run.resultBox));
 }
 
-Screen *makeForm2()
+Screen *makeBaseToDecimalScreen()
 {
     return new BaseToDecimalScreen;
 }

@@ -10,7 +10,7 @@ namespace {
 // else changes, as this test has no instruction to hide.
 QWidget *answered()
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form7);
+    Screen *s = Navigator::instance().show(ScreenId::Test2);
     typeInto(s, "Text1(3)", "x");
     pressLabel(s, "Label31");
     typeInto(s, "Text2(1)", "x");
@@ -30,27 +30,27 @@ QWidget *secondPage()
 }
 
 // The states the tests reach.
-std::vector<Scene> form7Scenes()
+std::vector<Scene> test2Scenes()
 {
     return {
-        {"Form7-answered", answered},
-        {"Form7-second-page", secondPage},
-        {"Form7-after-finish",
+        {"answered", answered},
+        {"second-page", secondPage},
+        {"after-finish",
          [] {
              QWidget *s = secondPage();
              pressLabel(s, "Label6");
              return s;
          }},
-        {"Form7-back-after-continue",
+        {"back-after-continue",
          [] {
              QWidget *s = secondPage();
              clickButton(s, "Command1");
-             return Navigator::instance().show(ScreenId::Form7);
+             return Navigator::instance().show(ScreenId::Test2);
          }},
     };
 }
 
-const SceneRegistration registration{"Form7", form7Scenes};
+const SceneRegistration registration{ScreenId::Test2, test2Scenes};
 
 } // namespace
 

@@ -1,23 +1,19 @@
 #pragma once
-// The screens of the frame: title, contents and author page.
+// The contents screen: one framed entry for each lesson, each test and the author page;
+// pressing an entry opens its screen in place of the contents.
+#include <vector>
+
 #include "app/screen.h"
 
 namespace numsys {
-
-class TitleScreen : public Screen {
-    Q_OBJECT
-public:
-    TitleScreen();
-
-protected:
-    bool asksExitConfirmation() const override { return false; }
-};
 
 class ContentsScreen : public Screen {
     Q_OBJECT
 public:
     ContentsScreen();
 
+    // An entry: its label with its caption and font, its frame, the frame's width under
+    // the pointer and the screen it opens.
     struct Entry {
         const char *label;
         const char *caption;
@@ -30,13 +26,6 @@ public:
         ScreenId opens;
     };
     static const std::vector<Entry> &entries();
-};
-
-class AuthorScreen : public Screen {
-    Q_OBJECT
-public:
-    AuthorScreen();
-    static QString foreword();
 };
 
 } // namespace numsys

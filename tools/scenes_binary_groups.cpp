@@ -16,7 +16,7 @@ namespace {
 // Both sections run on the same or on their own numbers.
 Screen *binaryRun(const QString &octal, const QString &hexadecimal)
 {
-    Screen *s = Navigator::instance().show(ScreenId::Form5);
+    Screen *s = Navigator::instance().show(ScreenId::BinaryGroups);
     if (!octal.isNull()) {
         typeInto(s, "Text3", octal);
         pressLabel(s, "Label8");
@@ -78,27 +78,27 @@ QWidget *afterRefusal(Screen *s, const char *box, const char *ok, const QString 
 } // namespace
 
 // The states the tests reach.
-std::vector<Scene> form5Scenes()
+std::vector<Scene> binaryGroupsScenes()
 {
     return {
-        {"Form5-run-fraction", [] { return binaryRun("1011.01", "1011.01"); }},
-        {"Form5-run-three-integer-groups", [] { return binaryRun("1101011.1101", "1101011.1101"); }},
-        {"Form5-run-full-rows",
+        {"run-fraction", [] { return binaryRun("1011.01", "1011.01"); }},
+        {"run-three-integer-groups", [] { return binaryRun("1101011.1101", "1101011.1101"); }},
+        {"run-full-rows",
          [] { return binaryRun("111111111111.111111", "111111111111.11111111"); }},
-        {"Form5-run-leading-point-and-zero", [] { return binaryRun(".1", "0.1"); }},
-        {"Form5-run-letter-in-fraction", [] { return binaryRun("1.a1", "1.z1"); }},
-        {"Form5-refused-digit",
+        {"run-leading-point-and-zero", [] { return binaryRun(".1", "0.1"); }},
+        {"run-letter-in-fraction", [] { return binaryRun("1.a1", "1.z1"); }},
+        {"refused-digit",
          [] {
              QWidget *s = binaryRun("1011.01", QString());
              typeInto(s, "Text3", "12");
              pressLabel(s, "Label8");
              return s;
          }},
-        {"Form5-refused-letter-before-point",
+        {"refused-letter-before-point",
          [] { return afterRefusal(binaryRun("1011.01", "1011.01"), "Text2", "Label6", "1z1"); }},
-        {"Form5-refused-blank-before-point",
+        {"refused-blank-before-point",
          [] { return afterRefusal(binaryRun("1011.01", "1.1"), "Text3", "Label8", "1 1"); }},
-        {"Form5-hovered-then-repeat",
+        {"hovered-then-repeat",
          [] {
              QWidget *s = binaryRun("1011.01", "1011.01");
              hoverOver(s, "Label8");
@@ -109,6 +109,6 @@ std::vector<Scene> form5Scenes()
     };
 }
 
-const SceneRegistration registration{"Form5", form5Scenes};
+const SceneRegistration registration{ScreenId::BinaryGroups, binaryGroupsScenes};
 
 } // namespace numsys::tools

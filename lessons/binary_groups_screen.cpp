@@ -1,4 +1,4 @@
-#include "lessons/form5_screen.h"
+#include "lessons/binary_groups_screen.h"
 
 #include "app/captions.h"
 #include "app/fonts.h"
@@ -39,7 +39,7 @@ struct Mark {
 } // namespace
 
 // Where the two sections differ; the names the runs change come from the rules.
-struct BinaryLessonScreen::SectionLayout {
+struct BinaryGroupsScreen::SectionLayout {
     lesson::BinarySection section;
     const char *caption;
     const char *captionText;
@@ -68,8 +68,8 @@ struct BinaryLessonScreen::SectionLayout {
     double subscriptPoints;
 };
 
-BinaryLessonScreen::BinaryLessonScreen()
-    : Screen(ScreenId::Form5, paddedCaption(22), kLightOrange, 10875, 8655)
+BinaryGroupsScreen::BinaryGroupsScreen()
+    : Screen(ScreenId::BinaryGroups, paddedCaption(22), kLightOrange, 10875, 8655)
 {
     // Section frames first, so that everything of a section lies over its frame.
     addShape("Shape2", 360, 1200, 9975, 1815, kBlue, 1);
@@ -147,7 +147,7 @@ BinaryLessonScreen::BinaryLessonScreen()
             [this] { returnToContents(ReturnOrder::HideThenShow); });
 }
 
-void BinaryLessonScreen::addDigitRow(std::u16string_view array, int count, int top, bool integer,
+void BinaryGroupsScreen::addDigitRow(std::u16string_view array, int count, int top, bool integer,
                                      double points, Qt::Alignment align)
 {
     for (int k = 1; k <= count; ++k) {
@@ -161,7 +161,7 @@ void BinaryLessonScreen::addDigitRow(std::u16string_view array, int count, int t
     }
 }
 
-void BinaryLessonScreen::buildSection(const SectionLayout &layout)
+void BinaryGroupsScreen::buildSection(const SectionLayout &layout)
 {
     using namespace lesson;
     const BinarySection section = layout.section;
@@ -224,7 +224,7 @@ void BinaryLessonScreen::buildSection(const SectionLayout &layout)
             [this, section] { playActions(*this, repeatBinarySection(section)); });
 }
 
-void BinaryLessonScreen::buildNumberTable()
+void BinaryGroupsScreen::buildNumberTable()
 {
     styled(addLabel("Label23", "Соотвествие чисел в различных ситемах  счисления", 1200, 5160, 8175,
                   375),
@@ -271,15 +271,15 @@ void BinaryLessonScreen::buildNumberTable()
     }
 }
 
-void BinaryLessonScreen::load()
+void BinaryGroupsScreen::load()
 {
     playActions(*this, lesson::repeatBinarySection(lesson::BinarySection::Octal));
     playActions(*this, lesson::repeatBinarySection(lesson::BinarySection::Hexadecimal));
 }
 
-Screen *makeForm5()
+Screen *makeBinaryGroupsScreen()
 {
-    return new BinaryLessonScreen;
+    return new BinaryGroupsScreen;
 }
 
 } // namespace numsys

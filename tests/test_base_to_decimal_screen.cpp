@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/fonts.h"
-#include "lessons/form2_screen.h"
+#include "lessons/base_to_decimal_screen.h"
 #include "tests/screen_fixture.h"
 
 namespace numsys::testing {
@@ -11,12 +11,12 @@ namespace {
 
 using dialogs::Kind;
 
-class Form2Test : public ScreenTest {
+class BaseToDecimalScreenTest : public ScreenTest {
 protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        lesson = open(ScreenId::Form2);
+        lesson = open(ScreenId::BaseToDecimal);
     }
     void enter(const QString &number, const QString &base)
     {
@@ -40,7 +40,7 @@ struct WorkedCase {
     const char *result;
 };
 
-TEST_F(Form2Test, WorkedResultsEndToEnd)
+TEST_F(BaseToDecimalScreenTest, WorkedResultsEndToEnd)
 {
     const WorkedCase cases[] = {
         {"1A", "16", " 1* 16+ 10* 1", {}, "= 26"},
@@ -78,7 +78,7 @@ TEST_F(Form2Test, WorkedResultsEndToEnd)
     }
 }
 
-TEST_F(Form2Test, CorrespondenceRowsAreRefilledOnEveryRun)
+TEST_F(BaseToDecimalScreenTest, CorrespondenceRowsAreRefilledOnEveryRun)
 {
     for (int run = 0; run < 2; ++run) {
         enter("1A", "12");
@@ -96,7 +96,7 @@ struct RefusalCase {
     std::vector<const char *> emptied; // of the two input boxes
 };
 
-TEST_F(Form2Test, RefusedInputShowsItsMessageAndEmptiesItsBoxes)
+TEST_F(BaseToDecimalScreenTest, RefusedInputShowsItsMessageAndEmptiesItsBoxes)
 {
     const RefusalCase cases[] = {
         {"", "40", "Введите число!", {}},
@@ -130,7 +130,7 @@ TEST_F(Form2Test, RefusedInputShowsItsMessageAndEmptiesItsBoxes)
     }
 }
 
-TEST_F(Form2Test, RepeatEmptiesAllSixBoxesAndKeepsTheBackgroundLines)
+TEST_F(BaseToDecimalScreenTest, RepeatEmptiesAllSixBoxesAndKeepsTheBackgroundLines)
 {
     enter("1A.8", "16");
     ok();
@@ -141,7 +141,7 @@ TEST_F(Form2Test, RepeatEmptiesAllSixBoxesAndKeepsTheBackgroundLines)
     EXPECT_EQ(lesson->printedLines().size(), 1);
 }
 
-TEST_F(Form2Test, BackgroundLinesGoDownAndVanishWhenTheWindowIsShownAgain)
+TEST_F(BaseToDecimalScreenTest, BackgroundLinesGoDownAndVanishWhenTheWindowIsShownAgain)
 {
     enter("1A,8C", "16");
     ok();
@@ -156,7 +156,7 @@ TEST_F(Form2Test, BackgroundLinesGoDownAndVanishWhenTheWindowIsShownAgain)
     EXPECT_EQ(lesson->printPosition(), 2 * position) << "the writing position never goes back";
 }
 
-TEST_F(Form2Test, ALongExpansionLineIsShownWhole)
+TEST_F(BaseToDecimalScreenTest, ALongExpansionLineIsShownWhole)
 {
     // Its only non-zero terms are the last of each part, beyond the typing limit of a box.
     const QString number = QString(1023, '0') + "1." + QString(1022, '0') + "1";
@@ -172,7 +172,7 @@ TEST_F(Form2Test, ALongExpansionLineIsShownWhole)
     EXPECT_EQ(box("Text8"), "= 1");
 }
 
-TEST_F(Form2Test, BackgroundLinesOfManyRunsKeepOnlyWhatTheWindowCanShow)
+TEST_F(BaseToDecimalScreenTest, BackgroundLinesOfManyRunsKeepOnlyWhatTheWindowCanShow)
 {
     const int lineHeight = QFontMetrics(lesson->font()).height();
     const int fitting = (lesson->height() + lineHeight - 1) / lineHeight; // the last one cut
@@ -189,7 +189,8 @@ TEST_F(Form2Test, BackgroundLinesOfManyRunsKeepOnlyWhatTheWindowCanShow)
 TEST(BackgroundLines, TheWindowShowsEveryLineThatReachesIntoIt)
 {
     const int lineHeight = QFontMetrics(defaultWindowFont()).height();
-    Screen window(ScreenId::Form2, QString(), kLightOrange, 10830, (40 * lineHeight + lineHeight / 2) * 15);
+    Screen window(ScreenId::BaseToDecimal, QString(), kLightOrange, 10830,
+                  (40 * lineHeight + lineHeight / 2) * 15);
     window.show();
     const int written = 5000;
     for (int k = 0; k < written; ++k)
@@ -209,7 +210,7 @@ TEST(BackgroundLines, TheWindowShowsEveryLineThatReachesIntoIt)
     EXPECT_EQ(window.grab().toImage(), expected.toImage());
 }
 
-TEST_F(Form2Test, HoverFramesRestAtTwoAfterTheFirstMoveOverTheBackground)
+TEST_F(BaseToDecimalScreenTest, HoverFramesRestAtTwoAfterTheFirstMoveOverTheBackground)
 {
     EXPECT_EQ(width("Shape31"), 1);
     EXPECT_EQ(width("Shape1"), 1);
@@ -225,19 +226,19 @@ TEST_F(Form2Test, HoverFramesRestAtTwoAfterTheFirstMoveOverTheBackground)
     EXPECT_EQ(width("Shape1"), 3);
 }
 
-TEST_F(Form2Test, ReturnKeepsTheLastRun)
+TEST_F(BaseToDecimalScreenTest, ReturnKeepsTheLastRun)
 {
     enter("89", "10");
     ok();
     click(child<QAbstractButton>(lesson, "Command1"));
     EXPECT_FALSE(lesson->isVisible());
-    EXPECT_TRUE(shown(ScreenId::Form10));
-    nav().show(ScreenId::Form2);
+    EXPECT_TRUE(shown(ScreenId::Contents));
+    nav().show(ScreenId::BaseToDecimal);
     EXPECT_EQ(box("Text8"), "= 89");
     EXPECT_EQ(box("Text2"), " 8* 10+ 9* 1");
 }
 
-TEST_F(Form2Test, FormulasAreBuiltFromTheirPieces)
+TEST_F(BaseToDecimalScreenTest, FormulasAreBuiltFromTheirPieces)
 {
     for (int i = 0; i < 50; ++i)
         EXPECT_NE(lesson->control(QStringLiteral("Label7(%1)").arg(i)), nullptr) << i;
@@ -248,7 +249,7 @@ TEST_F(Form2Test, FormulasAreBuiltFromTheirPieces)
     EXPECT_TRUE(child<Label>(lesson, "Label6")->text().startsWith("    Система счисления - способ"));
 }
 
-TEST_F(Form2Test, EveryRandomInputEndsInAResultOrAnInputErrorMessage)
+TEST_F(BaseToDecimalScreenTest, EveryRandomInputEndsInAResultOrAnInputErrorMessage)
 {
     const QString alphabet = QStringLiteral("0123456789.,ABCDEFVZaz:?-+ \tЖё");
     std::mt19937 random(20261221);
