@@ -1,8 +1,7 @@
-// The screens on a display of twice the pixel density, as Qt scales one: its own process and
-// main, since the scale is fixed before the application starts. Every picture a screen
+// The screens on a display of twice the pixel density, as Qt scales one: its own process,
+// since the scale is fixed before the application starts. Every picture a screen
 // shows comes from its twin of twice the pixels, and stands where and as large as at one.
 #include <QApplication>
-#include <QLocale>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -60,15 +59,3 @@ TEST_F(ScaledDisplay, EveryKindOfPictureShowsItsTwinInItsOwnPlace)
 
 } // namespace
 } // namespace numsys::testing
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_FONT_DPI", "96");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
-    qputenv("QT_SCALE_FACTOR", "2");
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -18,7 +18,7 @@ namespace {
 
 using lesson::Row;
 
-const ControlNames form4{
+const ControlNames additionScreen{
     {u"Text1", u"Text3", u"Text5", u"Text6", u"Text7", u"Label3", u"Label14", u"Shape3"},
     {{u"Label7", lesson::integerPlaces},
      {u"Label9", lesson::integerPlaces},
@@ -118,7 +118,7 @@ void runOne(Bytes data)
 {
     const auto texts = splitTexts(data, 3);
     const Checks checks({{"first", texts[0]}, {"second", texts[1]}, {"base", texts[2]}});
-    const PlayedRun run = play(checks, lesson::runAddition(texts[0], texts[1], texts[2]), form4);
+    const PlayedRun run = play(checks, lesson::runAddition(texts[0], texts[1], texts[2]), additionScreen);
 
     auto expectRefusal = [&](std::u16string_view message,
                              const std::vector<std::u16string_view> &boxes) {

@@ -20,7 +20,7 @@ namespace {
 using lesson::divisionColumns;
 using lesson::multiplicationColumns;
 
-const ControlNames form3{
+const ControlNames decimalToBaseScreen{
     {u"Text1", u"Text2", u"Text4", u"Text6", u"Text7", u"Label9", u"Label10", u"Label12",
      u"Label13", u"Label15"},
     {{u"Label1", lesson::divisionTableRows},
@@ -174,7 +174,7 @@ void runOne(Bytes data)
     const Checks checks({{"number", number},
                          {"base", base},
                          {"separator", std::u16string(1, separator)}});
-    const PlayedRun run = play(checks, lesson::runDecimalToBase(number, base, separator), form3);
+    const PlayedRun run = play(checks, lesson::runDecimalToBase(number, base, separator), decimalToBaseScreen);
 
     auto expectRefusal = [&](std::u16string_view message,
                              const std::vector<std::u16string_view> &boxes) {
