@@ -32,22 +32,13 @@ QWidget *secondPage()
 // The states the tests reach.
 std::vector<Scene> test2Scenes()
 {
-    return {
+    std::vector<Scene> scenes{
         {"answered", answered},
         {"second-page", secondPage},
-        {"after-finish",
-         [] {
-             QWidget *s = secondPage();
-             pressLabel(s, "Label6");
-             return s;
-         }},
-        {"back-after-continue",
-         [] {
-             QWidget *s = secondPage();
-             clickButton(s, "Command1");
-             return Navigator::instance().show(ScreenId::Test2);
-         }},
     };
+    for (Scene &scene : leavingTheSecondPage(ScreenId::Test2, secondPage))
+        scenes.push_back(std::move(scene));
+    return scenes;
 }
 
 const SceneRegistration registration{ScreenId::Test2, test2Scenes};

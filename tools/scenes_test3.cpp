@@ -33,7 +33,7 @@ QWidget *secondPage()
 // The states the tests reach.
 std::vector<Scene> test3Scenes()
 {
-    return {
+    std::vector<Scene> scenes{
         {"answered", answered},
         // The instruction label shows whole once the window is wider than it opens.
         {"widened",
@@ -43,19 +43,10 @@ std::vector<Scene> test3Scenes()
              return s;
          }},
         {"second-page", secondPage},
-        {"after-finish",
-         [] {
-             QWidget *s = secondPage();
-             pressLabel(s, "Label6");
-             return s;
-         }},
-        {"back-after-continue",
-         [] {
-             QWidget *s = secondPage();
-             clickButton(s, "Command1");
-             return Navigator::instance().show(ScreenId::Test3);
-         }},
     };
+    for (Scene &scene : leavingTheSecondPage(ScreenId::Test3, secondPage))
+        scenes.push_back(std::move(scene));
+    return scenes;
 }
 
 const SceneRegistration registration{ScreenId::Test3, test3Scenes};

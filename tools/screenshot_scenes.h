@@ -31,6 +31,10 @@ struct SceneRegistration {
 };
 std::vector<Scene> registeredScenes();
 
+// The last states of a two-page test, from its second page: finished there, and left by the
+// return button and opened again.
+std::vector<Scene> leavingTheSecondPage(ScreenId test, std::function<QWidget *()> secondPage);
+
 // The same event helpers the tests use, for scenes to drive controls.
 void pressLabel(QWidget *screen, const char *label);
 void clickButton(QWidget *screen, const char *button);

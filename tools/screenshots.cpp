@@ -60,6 +60,24 @@ void typeInto(QWidget *screen, const char *box, const QString &text)
     }
 }
 
+std::vector<Scene> leavingTheSecondPage(ScreenId test, std::function<QWidget *()> secondPage)
+{
+    return {
+        {"after-finish",
+         [secondPage] {
+             QWidget *s = secondPage();
+             pressLabel(s, "Label6");
+             return s;
+         }},
+        {"back-after-continue",
+         [test, secondPage] {
+             QWidget *s = secondPage();
+             clickButton(s, "Command1");
+             return Navigator::instance().show(test);
+         }},
+    };
+}
+
 QString sceneFile(ScreenId screen, const char *state)
 {
     QString file = QString::fromLatin1(screenName(screen));
