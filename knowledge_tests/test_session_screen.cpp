@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "app/fonts.h"
+#include "app/qt_text.h"
 
 namespace numsys {
 
@@ -24,15 +25,10 @@ QString okFrameName(int row)
     return row == 1 ? QStringLiteral("Shape31") : QStringLiteral("Shape%1").arg(row - 1);
 }
 
-QString qText(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 // Only a text that changed is written: a write puts the cursor of a box at its end.
 void write(TextBox *box, const std::u16string &text)
 {
-    const QString shown = qText(text);
+    const QString shown = qt(text);
     if (box->text() != shown)
         box->setText(shown);
 }
@@ -151,7 +147,7 @@ void TestSessionScreen::addScore(const TwipsPlace &p)
 void TestSessionScreen::addToggleCounter(const TwipsPlace &p)
 {
     toggles_ = addTextBox(QStringLiteral("Text8"), p.left, p.top, p.width, p.height);
-    toggles_->setText(qText(session_.state().boxes.toggles));
+    toggles_->setText(qt(session_.state().boxes.toggles));
     toggles_->hide();
 }
 
@@ -177,7 +173,7 @@ void TestSessionScreen::answerRow(int row)
     const AnswerResult result = session_.answer(row);
     showSession();
     if (result == AnswerResult::ScoreRefused)
-        dialogs::inputError(this, qText(kScoreLimitMessage));
+        dialogs::inputError(this, qt(kScoreLimitMessage));
 }
 
 void TestSessionScreen::continueTest()

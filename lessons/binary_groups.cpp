@@ -158,7 +158,6 @@ BinaryGroupsRun runBinaryGroups(BinarySection section, std::u16string_view text,
         run.failure = split.check;
         return run;
     }
-    // One character, a pair of UTF-16 halves included, is one cell.
     const std::u32string &fractionPart = split.number.fractionPart;
     if (static_cast<int>(integerPart.size()) > integerLimit(section)) {
         run.failure = sectionRefusal(section, integerTooLongMessage(section));

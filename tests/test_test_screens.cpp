@@ -222,6 +222,17 @@ TEST_P(TestScreens, EveryPressReadsTheBoxesAsTheyStand)
     }
 }
 
+TEST_P(TestScreens, APressKeepsEveryCharacterTheLearnerTyped)
+{
+    // A leading U+FEFF is a character the learner typed, not a byte-order mark.
+    const QString typedScore = QStringLiteral("\uFEFF7");
+    auto *scoreBox = test()->control<QLineEdit>(QStringLiteral("Text7"));
+    scoreBox->clear();
+    scoreBox->insert(typedScore); // as a paste puts it in
+    answerWrong(1, 1);
+    EXPECT_EQ(score(), typedScore);
+}
+
 TEST_P(TestScreens, RowOnesOkHidesTheInstructionWhereThereIsOneAndNothingElse)
 {
     const std::set<QString> instructionOnly =

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "app/fonts.h"
+#include "app/qt_text.h"
 #include "app/twips.h"
 #include "tools/drawings.h"
 
@@ -210,16 +211,11 @@ void place(std::vector<PlacedRun> &into, const SetLine &line, QPointF start)
     }
 }
 
-QString toQString(std::u16string_view value)
-{
-    return QString::fromUtf16(value.data(), qsizetype(value.size()));
-}
-
 QString optionLine(int k, std::u16string_view value, bool numbered)
 {
     if (!numbered)
-        return toQString(value);
-    return QStringLiteral("%1) ").arg(k) + toQString(value);
+        return qt(value);
+    return QStringLiteral("%1) ").arg(k) + qt(value);
 }
 
 bool sameText(const QuestionText &a, const QuestionText &b)
@@ -283,7 +279,7 @@ struct Picture {
 bool questionLinesFit(const Picture &picture, const Type &type)
 {
     for (std::u16string_view line : picture.question->lines)
-        if (kTextLeft + setLine(toQString(line), type).width
+        if (kTextLeft + setLine(qt(line), type).width
             > picture.visible().width() - kTextRight)
             return false;
     return true;
@@ -310,7 +306,7 @@ std::optional<std::vector<PlacedRun>> layOut(const Picture &picture, const Type 
 {
     std::vector<SetLine> lines;
     for (std::u16string_view line : picture.question->lines)
-        lines.push_back(setLine(toQString(line), question));
+        lines.push_back(setLine(qt(line), question));
     // Whole-pixel baselines keep the strokes of every line crisp.
     qreal spacing = std::round(QFontMetricsF(question.fontOf(Run{})).lineSpacing());
     for (size_t i = 0; i + 1 < lines.size(); ++i)
